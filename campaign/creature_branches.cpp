@@ -49,7 +49,8 @@ int RGCampaignTree::AddEncounterNode(int entryPosition, RGTreeItem* tableItem) {
   EncounterData& entry = table->entries[static_cast<std::size_t>(entryPosition)];
   RGTreeItem* item = Insert(tableItem, &entry, NK_ENCOUNTER_ENTRY, RangeLabel(start, entry.weight), 12, 12,
                             entryPosition, true);
-  if (entry.monsters.empty()) entry.AddNewMonster();
+  // The tree shows the entry as it is: an entry without lines (its creature
+  // deleted) is given none, which would change the user's table unasked.
   for (int i = 0; i < static_cast<int>(entry.monsters.size()); ++i) AddMonsterNode(i, item);
   return 1;
 }

@@ -120,7 +120,8 @@ void RGTreeCommands::AddForKind(RGTreeItem* node, RGNodeData& data) {
       auto* table = static_cast<RGEncounterTable*>(data.object);
       if (!table) return;
       ReleasePages();
-      table->AddDefaultEntry();
+      // A new entry comes with a line to choose its creature on.
+      table->AddDefaultEntry().AddNewMonster();
       tree_.RefillEncounterTable(node);
       MarkConfigChanged();
       return;

@@ -61,10 +61,7 @@ void RGTreeCommands::MoveOrAddForKind(RGTreeItem* node, RGNodeData& data) {
       RGCreature* creature = CreatureDatabase ? CreatureDatabase->CurrentCreature() : nullptr;
       if (!creature) return;
       ReleasePages();
-      const RGCreature::LinesFollowingAttacks following = creature->AttackLinesFollowing();
-      creature->attacks.Items.emplace_back("New Attack");
-      creature->RewriteAttackLines(following);
-      creature->MarkEdited();
+      creature->AddNewAttack();
       ShowCurrentCreature(nullptr);
       return;
     }

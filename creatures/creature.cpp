@@ -262,6 +262,18 @@ void RGCreature::FollowAttackFigures() {
   RewriteAttackLines({attackFollowing, fullFollowing});
 }
 
+RGCreatureAttack& RGCreature::AddNewAttack() {
+  const LinesFollowingAttacks following = AttackLinesFollowing();
+  // The attacks held are brought to the figures now, which the new one is made with.
+  FollowAttackFigures();
+  RGCreatureAttack& added = attacks.Items.emplace_back("New Attack");
+  added.primary = 1;
+  added.bonus = ClampToInt(RecordFiguresByRules(Attacker(), attacks.Items).back().bonus);
+  RewriteAttackLines(following);
+  MarkEdited();
+  return attacks.Items.back();
+}
+
 int RGCreature::BaseAttack() const {
   if (race) return race->Affects.SumTypeToLevel(kAffectBaseAttack, INT_MAX);
   return stats ? TypeBaseAttackAt(stats->creatureType, stats->HitDiceCount()) : 0;
@@ -320,11 +332,10 @@ void RGCreature::ApplyDefaultSaves() {
   const int hd = stats->HitDiceCount();
   const int count = gConfigData->SaveNames.Count();
   saves.assign(static_cast<std::size_t>(count), PoorBaseSave(hd));
-  if (const RGCreatureType* row = gConfigData->CreatureTypes.At(stats->creatureType)) {
-    const std::array<int, 3> good = {row->goodFort, row->goodRef, row->goodWill};
-    for (int i = 0; i < 3 && i < count; ++i)
-      if (good[static_cast<std::size_t>(i)] == 1) saves[static_cast<std::size_t>(i)] = GoodBaseSave(hd);
-  }
+  // The type's good saves, an elemental's by its element.
+  const unsigned good = TypeGoodSaves(stats->creatureType, subType);
+  for (int i = 0; i < 3 && i < count; ++i)
+    if (good & (1u << i)) saves[static_cast<std::size_t>(i)] = GoodBaseSave(hd);
   if (!race) return;
   DropCharacter();
   for (int i = 0; i < count; ++i)

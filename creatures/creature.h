@@ -135,6 +135,11 @@ class RGCreature {
   void SyncNaturalAttacks();
   void SetAttack(std::string_view attackName, std::string_view plural, std::string_view other, int bonus, int number,
                  int numDice, int sizeDice, int modifier, bool primary);
+  // Appends "New Attack", a primary natural attack at the figures the creature
+  // has now (base attack, size, Strength or Dexterity as the rules choose), so
+  // that both attack lines show it so and it follows the creature's later
+  // changes from there; the lines that followed the attacks follow it.
+  RGCreatureAttack& AddNewAttack();
   void AttacksFromCharacter();
   // The race's features become its character's; the special qualities and
   // attacks its feats give (a template's) join them, marked given by a

@@ -311,6 +311,14 @@ void SetCreatureSize(RGCreature& creature, int size) {
 
 namespace {
 
+// The race is of that type: its own type, or a "Creature Type" affect of its.
+bool RaceHoldsType(const RGCreature& creature, int type) {
+  const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(type) : nullptr;
+  if (!creature.race || !row) return false;
+  return creature.race->CreatureType == type ||
+         creature.race->Affects.GetValueOf(row->name, kAffectCreatureType, "Any") > 0;
+}
+
 void SettleForcedType(RGCreature& creature) {
   character* who = creature.characterPtr.get();
   if (!who || !creature.stats || !gConfigData) return;
@@ -323,12 +331,20 @@ void SettleForcedType(RGCreature& creature) {
       const RGCreatureType* oldRow = gConfigData->CreatureTypes.At(old);
       creature.augmentedType = oldRow ? oldRow->name : std::string("None");
     } else {
+      // Without the augmented subtype the new type replaces the creature's,
+      // and the type the creature was augmented from goes with its own (a
+      // zombie of an abyssal basilisk is undead, no more a magical beast).
+      creature.augmentedType = "None";
       TakeCreatureType(creature, forced);
       creature.MarkEdited();
     }
     return;
   }
   if (forced >= 0 || platform::EqualsNoCase(creature.augmentedType, "None")) return;
+  // A type its race holds is the creature's own, its augmented type with it (an
+  // abyssal basilisk, an outsider of the augmented type magical beast); a type
+  // a template gave stays no longer than the template.
+  if (RaceHoldsType(creature, s.creatureType)) return;
   const int augmented = gConfigData->CreatureTypes.FindByName(creature.augmentedType);
   if (augmented >= 0 && AugmentedSubTypes(*who) < 1) {
     creature.augmentedType = "None";
@@ -347,6 +363,16 @@ void ReconcileCreatureType(RGCreature& creature) {
   SettleForcedType(creature);
   creature.changed = changed;
   creature.edited = edited;
+}
+
+bool SetCreatureSubType(RGCreature& creature, std::string_view text) {
+  if (creature.subType == text) return false;
+  const std::string before = creature.subType;
+  creature.subType = std::string(text);
+  if (creature.race) creature.race->SubType = creature.subType;
+  FollowSubTypeSaves(creature, before);
+  creature.MarkEdited();
+  return true;
 }
 
 bool RenameCreature(RGCreature& creature, RGCreatures* list, std::string_view newName) {

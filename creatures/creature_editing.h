@@ -59,6 +59,10 @@ int ApplyCreatureType(RGCreature& creature, int type);
 // changed and edited marks stay as they were, so its record is written as read.
 void ReconcileCreatureType(RGCreature& creature);
 
+// The sub-type text, on the creature and its race; the saves an elemental's
+// element makes good follow it. False when the creature holds that text.
+bool SetCreatureSubType(RGCreature& creature, std::string_view text);
+
 // Gives the creature a new name in its statistics, its race and the entry of
 // the database's list; false (nothing changed) for an empty name, the same name
 // in any case, or when the list has no entry of the old name.

@@ -7,6 +7,7 @@
 #include "creatures/creature.h"
 #include "creatures/creature_advancement.h"
 #include "creatures/creature_types.h"
+#include "creatures/stat_block_check.h"
 #include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -21,11 +22,9 @@ const std::string* SaveName(int save) {
                                                                : nullptr;
 }
 
-bool TypeSaysGood(int type, int save) {
-  const RGCreatureType* row = gConfigData ? gConfigData->CreatureTypes.At(type) : nullptr;
-  if (!row) return false;
-  const std::array<int, kSaveCount> good = {row->goodFort, row->goodRef, row->goodWill};
-  return good[static_cast<std::size_t>(save)] == 1;
+// The type's table, and an elemental's element, make the save good.
+bool TypeSaysGood(const RGCreature& creature, int type, int save) {
+  return (TypeGoodSaves(type, creature.subType) & (1u << save)) != 0;
 }
 
 int RaceSave(const RGCreature& creature, const std::string& name) {
@@ -63,11 +62,12 @@ void FollowCreatureSaves(RGCreature& creature) {
       // A race without a figure for the save takes its type's once advanced,
       // and holds none again back at its own hit dice.
       if (atHome && held) affects.RemoveAt(affects.IndexOf(held));
-      if (!atHome) affects.SetOrAdd(TypeSaysGood(type, i) ? GoodBaseSave(hitDice) : PoorBaseSave(hitDice), *name,
-                                    kAffectSaveModifier, "Any", true);
+      if (!atHome)
+        affects.SetOrAdd(TypeSaysGood(creature, type, i) ? GoodBaseSave(hitDice) : PoorBaseSave(hitDice), *name,
+                         kAffectSaveModifier, "Any", true);
       continue;
     }
-    const bool good = TypeSaysGood(type, i) || *kept >= GoodBaseSave(ownHitDice);
+    const bool good = TypeSaysGood(creature, type, i) || *kept >= GoodBaseSave(ownHitDice);
     const long long moved = good ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice) : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
     const int value = ClampToInt(*kept + moved);
     if (value != RaceSave(creature, *name)) affects.SetOrAdd(value, *name, kAffectSaveModifier, "Any", true);
@@ -86,10 +86,35 @@ void KeepOwnSavesOfNewType(RGCreature& creature) {
     auto& kept = own.saves[static_cast<std::size_t>(i)];
     kept.reset();
     if (!name || !creature.race->Affects.Find(*name, kAffectSaveModifier, "Any")) continue;
-    const long long moved = TypeSaysGood(type, i) ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice)
-                                                  : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
+    const long long moved = TypeSaysGood(creature, type, i) ? GoodBaseSave(hitDice) - GoodBaseSave(ownHitDice)
+                                                            : PoorBaseSave(hitDice) - PoorBaseSave(ownHitDice);
     kept = ClampToInt(RaceSave(creature, *name) - moved);
   }
+}
+
+void FollowSubTypeSaves(RGCreature& creature, std::string_view before) {
+  if (!creature.race || !creature.stats) return;
+  const int type = OriginalType(creature);
+  const unsigned was = TypeGoodSaves(type, before);
+  const unsigned now = TypeGoodSaves(type, creature.subType);
+  if (was == now) return;
+  const std::vector<int> figuresBefore = SaveFigures(creature);
+  const int hitDice = creature.stats->HitDiceCount();
+  for (int i = 0; i < kSaveCount; ++i) {
+    const unsigned bit = 1u << i;
+    const std::string* name = SaveName(i);
+    if (!name || !((was ^ now) & bit)) continue;
+    const auto moved = [good = (now & bit) != 0](int dice) {
+      return static_cast<long long>(good ? 1 : -1) * (GoodBaseSave(dice) - PoorBaseSave(dice));
+    };
+    creature.race->Affects.SetOrAdd(ClampToInt(RaceSave(creature, *name) + moved(hitDice)), *name,
+                                    kAffectSaveModifier, "Any", true);
+    if (creature.ownFigures)
+      if (auto& kept = creature.ownFigures->saves[static_cast<std::size_t>(i)])
+        *kept = ClampToInt(*kept + moved(HitDiceForCode(creature.ownFigures->hitDiceCode)));
+  }
+  creature.DropCharacter();
+  FollowRecordSaves(creature, figuresBefore);
 }
 
 std::vector<int> SaveFigures(const RGCreature& creature) {

@@ -6,6 +6,7 @@
 // is a good save's (an animal's "sometimes Will", an elemental's by its kind).
 // Worked from the own figures, so the creature back at its own hit dice has
 // its own saves again.
+#include <string_view>
 #include <vector>
 
 class RGCreature;
@@ -18,6 +19,10 @@ void FollowCreatureSaves(RGCreature& creature);
 // type at its hit dice (a zombie's): its own saves become those of its own
 // hit dice by that type.
 void KeepOwnSavesOfNewType(RGCreature& creature);
+// The creature's sub-types were `before`: each save they make good or poor
+// now (an elemental's element) moves from one progression to the other at
+// the creature's hit dice, on its race, in its record and in its own figures.
+void FollowSubTypeSaves(RGCreature& creature, std::string_view before);
 // What of each configured save the hit dice and size move: the race's base save
 // and the modifier of the save's ability.
 std::vector<int> SaveFigures(const RGCreature& creature);

@@ -176,6 +176,14 @@ int RGCreature::BuildCharacter(bool withFeats) {
   // A quality edited since the creature was read resists spells at its figure now.
   GiveQualitiesTheirSpellResistance(*race);
   c.SetRace(*race);
+  // A creature made from scratch and saved before it was named may hold a race
+  // of no name ("new race"), of which a character counts nothing: its
+  // character takes the race under the creature's name.
+  if (c.ShownRaceName().empty() && !Name().empty()) {
+    race_data named = *race;
+    named.Name = Name();
+    c.SetRace(named);
+  }
   // The creature's scores already hold its race's adjustments. Applying the race
   // to the fresh character may have nudged an adjustment off the absent marker,
   // so the scores are set as base scores with nothing applied, and the race's

@@ -177,6 +177,8 @@ MonsterData MonsterData::Unchosen() {
   return line;
 }
 
+bool MonsterData::IsUnchosen() const { return platform::EqualsNoCase(name, Unchosen().name); }
+
 void MonsterData::TakeNumberAppearingRow(int row) {
   if (row < 0 || row >= static_cast<int>(NumberAppearingTable.size())) return;
   const NumberAppearingDice& dice = NumberAppearingTable[static_cast<std::size_t>(row)];

@@ -63,6 +63,9 @@ struct MonsterData {
   // A line the user is about to choose a creature for: "New Monster", CR 1,
   // one die of one side, nothing rolled.
   static MonsterData Unchosen();
+  // Named as an unchosen line is: it stands for no creature of the creature
+  // file, not even one made from scratch and not yet named.
+  bool IsUnchosen() const;
   // Dice count, sides and modifier all below 1.
   bool DiceUnset() const { return diceCount < 1 && diceSides < 1 && modifier < 1; }
   // Takes the dice of a row of the number-appearing table (rows outside 0..6 are ignored).

@@ -81,12 +81,16 @@ std::int64_t AverageDice(int code, int dieSize) {
   return static_cast<std::int64_t>(HitDiceForCode(code)) * (2 * static_cast<std::int64_t>(dieSize / 2) + 1) / 2;
 }
 
-// The modifier once per die, unless it would leave an average die at 1 or less.
+// The modifier once per die. A die gives at least 1 hit point, so a penalty
+// takes an average die down to 1 and no further: "NdS+B" then averages one hit
+// point a die, and a lower Constitution never gives more.
 std::int64_t ConstitutionPart(int code, int dieSize, int constitution) {
   if (constitution < 0) return 0;
-  const int mod = Mod(constitution);
-  if (static_cast<std::int64_t>(mod) + dieSize / 2 <= 1) return 0;
-  return static_cast<std::int64_t>(mod) * HitDiceForCode(code);
+  const std::int64_t dice = HitDiceForCode(code);
+  const std::int64_t part = static_cast<std::int64_t>(Mod(constitution)) * dice;
+  if (part >= 0) return part;
+  const std::int64_t leastPart = std::min<std::int64_t>(0, dice - AverageDice(code, dieSize));
+  return std::max(part, leastPart);
 }
 
 int LeadingStatNumber(std::string_view text) {

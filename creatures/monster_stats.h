@@ -41,8 +41,8 @@ class RGMonsterStats {
   // stored bonus holds beyond Constitution (Toughness, a construct's size, an aura).
   // A fraction of a die rolls that fraction (at least 1) plus the whole bonus.
   int RollHitPoints() const;
-  // The Constitution part of the bonus: the modifier once per die, when the
-  // modifier leaves an average die above 1; 0 without a Constitution.
+  // The Constitution part of the bonus: the modifier once per die, a penalty
+  // taking the dice's average down to 1 a die at most; 0 without a Constitution.
   int ConstitutionHitPoints() const;
   int ArmorClass() const;
   int InitiativeBonus() const;
@@ -186,7 +186,9 @@ bool IsConstructType(int creatureType);
 // Huge 40, Gargantuan 60, Colossal and above 80; none below Small.
 int ConstructHitPoints(int size);
 // The bonus B of a hit dice line "NdS+B" by the rules: the Constitution part,
-// a construct's bonus for its size and 3 for each Toughness feat.
+// a construct's bonus for its size and 3 for each Toughness feat. The line's
+// average counts a die's mean plus the modifier, and at least 1 a die (each
+// die rolls at least 1 hit point): 4d8 at Con 3 (-4) is 4d8-14 (4), not 4d8-16.
 int HitPointBonusFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats = 0);
 // The dice's average (a fraction of a die for codes 1 and 2) plus that bonus.
 int AverageHitPointsFor(int code, int dieSize, int size, int creatureType, int constitution, int toughnessFeats = 0);

@@ -530,7 +530,10 @@ class ReferenceWalk {
 std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove,
                                        const std::string* newName = nullptr) {
   std::vector<std::string> places;
-  const auto names = [creature](const MonsterData& line) { return platform::EqualsNoCase(line.name, creature); };
+  // A line not yet chosen names no creature, whatever the creature's name.
+  const auto names = [creature](const MonsterData& line) {
+    return !line.IsUnchosen() && platform::EqualsNoCase(line.name, creature);
+  };
   for (RGEncounterTable& table : config.EncounterTables)
     for (std::size_t i = 0; i < table.entries.size(); ++i) {
       std::vector<MonsterData>& lines = table.entries[i].monsters;

@@ -73,8 +73,9 @@ std::vector<std::string> RenameReferences(TConfigData& config, const ReferredRec
 
 // Where the configuration's encounter tables name a creature of the creature
 // database (a monster line names it, ignoring case), worded for the user
-// ("encounter table "Forest", entry 3: monster line"), each entry once. The
-// creatures live in their own file: only these places can name one.
+// ("encounter table "Forest", entry 3: monster line"), each entry once; a line
+// not yet chosen ("New Monster") names none. The creatures live in their own
+// file: only these places can name one.
 std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::string_view creature);
 // Takes the monster lines that name the creature out, and returns the list of
 // FindCreatureReferences. The entries stay: one without lines meets nothing.

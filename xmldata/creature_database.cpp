@@ -266,7 +266,9 @@ int RGXMLCreatures::NewCreature() {
   auto creature = std::make_unique<RGCreature>();
   creature->stats = std::make_unique<RGMonsterStats>();
   creature->stats->name = "New Monster";
-  creature->race = std::make_unique<race_data>("new race");
+  // The race is the creature's, named as it is: a race named "new race" is
+  // none to a character, which would count none of its hit dice.
+  creature->race = std::make_unique<race_data>(creature->stats->name);
   creature->abilities.assign(static_cast<std::size_t>(gConfigData ? gConfigData->StatNames.Count() : 0), 11);
   SetCurrent(std::move(creature));
   currentElement_ = nullptr;

@@ -392,8 +392,7 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
       break;
     }
     case kSubTypeId:
-      if (!TakeText(creature->subType, text)) return 0;
-      if (creature->race) creature->race->SubType = text;
+      if (!SetCreatureSubType(*creature, text)) return 0;
       break;
     case kAttackId:
       if (!TakeText(creature->attackString, text)) return 0;

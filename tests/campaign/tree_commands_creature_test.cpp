@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character/affect_types.h"
+#include "editors/record_references.h"
 #include "rules/feats.h"
 #include "tests/campaign/tree_commands_fixture.h"
 #include "tests/support/encounter_samples.h"
@@ -285,6 +286,41 @@ TEST_F(CreatureCommandsTest, DeletingACreatureAnEncounterTableNamesSaysWhereAndT
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->ChildCount(), 2);
   EXPECT_EQ(table->Child(1)->ChildCount(), 1);
+}
+
+// A creature deleted with the only line of an entry leaves the entry without
+// lines: the user's table gains no "New Monster" line that a creature made from
+// scratch and renamed would take over. An entry added to the table comes with
+// a line to choose its creature on, which names no creature.
+TEST_F(CreatureCommandsTest, DeletingACreatureLeavesNoLineInTheEntryItEmpties) {
+  RGXMLCreatures* db = WolfAndBear();
+  RGEncounterTable den;
+  den.name = "Den";
+  den.AddDefaultEntry().AddNewMonster().name = "Wolf";
+  config->EncounterTables = {den};
+  Build(2);
+  ASSERT_NE(SelectCreatures(), nullptr);
+  ui.answers.push_back(platform::IDYES);
+  Run(254);
+  ASSERT_EQ(db->FindByName("Wolf"), nullptr);
+  ASSERT_EQ(config->EncounterTables[0].entries.size(), 1u);
+  EXPECT_TRUE(config->EncounterTables[0].entries[0].monsters.empty());
+  RGTreeItem* table = Item("Den");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->ChildCount(), 1);
+  EXPECT_EQ(table->Child(0)->ChildCount(), 0);
+
+  tree->Tree.Select(table);
+  Run(254);  // "Add Encounter"
+  const std::vector<EncounterData>& entries = config->EncounterTables[0].entries;
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_EQ(entries[1].monsters.size(), 1u);
+  EXPECT_TRUE(entries[1].monsters[0].IsUnchosen());
+  table = Item("Den");
+  ASSERT_EQ(table->ChildCount(), 2);
+  EXPECT_EQ(table->Child(0)->ChildCount(), 0);
+  EXPECT_EQ(table->Child(1)->ChildCount(), 1);
+  EXPECT_TRUE(FindCreatureReferences(*config, "New Monster").empty());
 }
 
 }  // namespace

@@ -76,14 +76,13 @@ TEST_F(CreatureTreeTest, CreatureInformationOutline) {
             "    1-2 | NK_ENCOUNTER_ENTRY | 12/12 | 0\n"
             "      M0 | NK_MONSTER | 6/6 | 0\n"
             "    3 | NK_ENCOUNTER_ENTRY | 12/12 | 1\n"
-            "      New Monster | NK_MONSTER | 6/6 | 0\n"
             "Creatures | NK_CREATURES | 6/6 | -1\n"
             "Creature Types | NK_CREATURE_TYPES | 6/6 | -1\n"
             "Creature Notes | NK_NOTE_GROUP | 25/25 | -1\n"
             "Tips, Hints and FAQs | NK_NOTE_GROUP | 25/25 | -1\n"
             "Credits | NK_NOTE_GROUP | 25/25 | -1\n");
-  // Building the tree gave the empty entry a line.
-  EXPECT_EQ(config->EncounterTables[0].entries[1].monsters.size(), 1u);
+  // Building the tree shows the entry without lines as it is, and changes it not.
+  EXPECT_TRUE(config->EncounterTables[0].entries[1].monsters.empty());
   // No database: the question was asked and "No" left the branch empty.
   const auto boxes = ui.CallsOf("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);

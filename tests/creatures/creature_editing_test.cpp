@@ -170,6 +170,136 @@ TEST_F(CreatureEditingTest, ACreatureMadeFromScratchHasTheBaseAttackOfItsTypeInE
   }
 }
 
+// SRD, Elemental type: good Reflex saves for air and fire elementals, good
+// Fortitude saves for earth and water ones (poor the others). An elemental
+// made from scratch (scores 11) at 8 HD: good 8/2 + 2 = +6, poor 8/3 = +2,
+// whichever of sub-type, type and hit dice is set first; a sub-type changed to
+// another element moves the saves with it.
+TEST_F(CreatureEditingTest, AnElementalMadeFromScratchHasTheGoodSaveOfItsElement) {
+  const int elemental = gConfigData->CreatureTypes.FindByName("Elemental");
+  struct Element {
+    const char* subType;
+    std::vector<int> saves;  // Fortitude, Reflex, Will
+  };
+  const Element elements[] = {{"Air", {2, 6, 2}},
+                              {"Earth, Extraplanar", {6, 2, 2}},
+                              {"Extraplanar, Fire", {2, 6, 2}},
+                              {"Water", {6, 2, 2}}};
+  enum Order { kSubTypeFirst, kSubTypeBetween, kSubTypeLast };
+  // The race's base saves, which the record's saves (scores of 11 add nothing) match.
+  auto saves = [](const RGCreature& creature) {
+    std::vector<int> race;
+    for (int i = 0; i < 3; ++i)
+      race.push_back(creature.race->Affects.GetValueOf(gConfigData->SaveNames[static_cast<std::size_t>(i)],
+                                                       kAffectSaveModifier, "Any"));
+    EXPECT_EQ(creature.saves, race) << "the record's saves";
+    return race;
+  };
+  for (const Element& element : elements) {
+    for (const Order order : {kSubTypeFirst, kSubTypeBetween, kSubTypeLast}) {
+      SCOPED_TRACE(std::string(element.subType) + ", order " + std::to_string(order));
+      RGCreature creature = MakeCreature("New Monster");
+      creature.abilities.assign(6, 11);
+      ASSERT_TRUE(creature.BuildCharacter(false));
+      if (order == kSubTypeFirst) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      ASSERT_EQ(ApplyCreatureType(creature, elemental), elemental);
+      if (order == kSubTypeBetween) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      ASSERT_TRUE(SetCreatureHitDice(creature, 8 + 2));
+      if (order == kSubTypeLast) {
+        ASSERT_TRUE(SetCreatureSubType(creature, element.subType));
+      }
+      EXPECT_EQ(creature.race->SubType, element.subType);
+      EXPECT_EQ(saves(creature), element.saves);
+    }
+  }
+  // Air made earth: the good save goes from Reflex to Fortitude; no element, none.
+  RGCreature creature = MakeCreature("New Monster");
+  creature.abilities.assign(6, 11);
+  ASSERT_TRUE(creature.BuildCharacter(false));
+  ASSERT_EQ(ApplyCreatureType(creature, elemental), elemental);
+  ASSERT_TRUE(SetCreatureHitDice(creature, 8 + 2));
+  ASSERT_TRUE(SetCreatureSubType(creature, "Air"));
+  ASSERT_TRUE(SetCreatureSubType(creature, "Earth"));
+  EXPECT_EQ(saves(creature), (std::vector<int>{6, 2, 2}));
+  ASSERT_TRUE(SetCreatureSubType(creature, "None"));
+  EXPECT_EQ(saves(creature), (std::vector<int>{2, 2, 2}));
+  EXPECT_FALSE(SetCreatureSubType(creature, "None"));
+}
+
+// "Add attack to creature" on a creature made from scratch (Medium, Str 11, 1 HD)
+// gives an attack at the creature's figures whichever comes first, the attack
+// or the type and 8 hit dice: its base attack (SRD: full 8, three quarters 6,
+// half 4 at 8 HD; 15, 11 and 7 at 15 HD) with Str +0 and size +0, in both
+// attack lines. A second attack added is made so beside it, the two follow
+// the hit dice to 15, and both become an outsider's +15.
+TEST_F(CreatureEditingTest, ANewAttackTakesTheCreaturesFiguresInEitherOrder) {
+  enum Progression { kFull, kThreeQuarters, kHalf };
+  const std::vector<std::pair<std::string, Progression>> types = {
+      {"Humanoid", kThreeQuarters}, {"Outsider", kFull}, {"Dragon", kFull},   {"Magical Beast", kFull},
+      {"Undead", kHalf},            {"Fey", kHalf},      {"Giant", kThreeQuarters}, {"Elemental", kThreeQuarters}};
+  const std::array<int, 3> at8 = {8, 6, 4}, at15 = {15, 11, 7};
+  const int outsider = gConfigData->CreatureTypes.FindByName("Outsider");
+  auto lines = [](int bonus, int attacks) {
+    std::string line;
+    for (int i = 0; i < attacks; ++i) line += (i ? " or " : "") + ("New Attack +" + std::to_string(bonus) + " melee");
+    return line;
+  };
+  for (const auto& [typeName, progression] : types) {
+    const int type = gConfigData->CreatureTypes.FindByName(typeName);
+    ASSERT_GE(type, 0) << typeName;
+    const auto p = static_cast<std::size_t>(progression);
+    for (const bool attackFirst : {true, false}) {
+      SCOPED_TRACE(typeName + (attackFirst ? ", attack first" : ", hit dice first"));
+      RGCreature creature = MakeCreature("New Monster");
+      creature.abilities.assign(6, 11);
+      ASSERT_TRUE(creature.BuildCharacter(false));
+      if (attackFirst) {
+        EXPECT_EQ(creature.AddNewAttack().bonus, 0);  // a humanoid of 1 HD: 3/4 x 1 = 0
+        EXPECT_EQ(creature.attackString, lines(0, 1));
+      }
+      ASSERT_TRUE(TypeAndHitDiceSet(creature, type, 8, true));
+      if (!attackFirst) creature.AddNewAttack();
+      EXPECT_EQ(creature.attacks.Items.at(0).bonus, at8[p]);
+      EXPECT_EQ(creature.attackString, lines(at8[p], 1));
+      EXPECT_EQ(creature.fullAttackString, lines(at8[p], 1));
+      EXPECT_EQ(creature.AddNewAttack().bonus, at8[p]);
+      EXPECT_EQ(creature.attackString, lines(at8[p], 2));
+      EXPECT_EQ(creature.fullAttackString, lines(at8[p], 2));
+      ASSERT_TRUE(SetCreatureHitDice(creature, 15 + 2));
+      EXPECT_EQ(creature.attackString, lines(at15[p], 2));
+      ASSERT_EQ(ApplyCreatureType(creature, outsider), outsider);
+      EXPECT_EQ(creature.attackString, lines(15, 2));
+      EXPECT_EQ(creature.fullAttackString, lines(15, 2));
+    }
+  }
+}
+
+// A new attack hits with the creature's Strength and size, or its Dexterity
+// with Weapon Finesse: a Large creature of 4 HD (giant, +3), Str 21 (+5), Dex 16
+// (+3), size -1: 3 + 5 - 1 = +7; with Weapon Finesse the better of the two,
+// still +7; at Str 12 (+1) with Weapon Finesse 3 + 3 - 1 = +5.
+TEST_F(CreatureEditingTest, ANewAttackHitsWithStrengthOrFinesseAndSize) {
+  RGCreature creature = MakeCreature("Ogre", 5, {21, 16, 15, 6, 10, 7});
+  creature.stats->hitDiceCode = 6;
+  creature.stats->creatureType = gConfigData->CreatureTypes.FindByName("Giant");
+  creature.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
+  EXPECT_EQ(creature.AddNewAttack().bonus, 7);
+  creature.feats.Add("Weapon Finesse");
+  creature.MarkEdited();
+  EXPECT_EQ(creature.AddNewAttack().bonus, 7);
+  RGCreature finesse = MakeCreature("Sprite", 5, {12, 16, 15, 6, 10, 7});
+  finesse.stats->hitDiceCode = 6;
+  finesse.race->Affects.SetOrAdd(3, "Any", kAffectBaseAttack, "Any", true);
+  finesse.feats.Add("Weapon Finesse");
+  EXPECT_EQ(finesse.AddNewAttack().bonus, 5);
+  EXPECT_EQ(finesse.attacks.Items.at(0).primary, 1);
+  EXPECT_EQ(finesse.attacks.Items.at(0).name, "New Attack");
+}
+
 // A creature of CR 3 made from scratch at 1 HD and taken to 8 HD rises by the
 // added 7 HD over its type's hit dice per step, whichever is set first:
 // dragon and outsider 7 / 2 = 3 (CR 6); animal, magical beast and monstrous
@@ -338,6 +468,56 @@ TEST_F(CreatureEditingTest, TheHitPointBonusFollowsWhatItIsMadeOf) {
   EXPECT_EQ(golem.stats->hitPointBonus, 40);
   ASSERT_NE(sizeBonus(), nullptr);
   EXPECT_EQ(sizeBonus()->Value, 40);
+}
+
+// SRD: the Constitution modifier applies to every hit die, and each die gives at
+// least 1 hit point. A 4 HD creature with Toughness (+3), its Constitution
+// taken from 1 to 30 (modifier -5 to +10): "4dS+B (average)" counts a die's mean
+// plus the modifier and never below 1 a die; its rolls take the modifier on
+// each die, at least 1. Worked for each die (4 dice average 10, 14, 18, 22, 26):
+// d8 at -2 is 18 - 8 + 3 = 13 (4d8-5), at -3 18 - 12 + 3 = 9 (4d8-9), at -4 a
+// die's mean 0.5 is held at 1: 4 + 3 = 7 (4d8-11); d4 is held from -2, d6 from
+// -3, d10 at -5; d12 never within these scores (6.5 - 5 = 1.5).
+TEST_F(CreatureEditingTest, LowConstitutionNeverGivesMoreHitPoints) {
+  struct Die {
+    int sides;
+    std::array<int, 5> average;  // modifiers -5, -4, -3, -2, -1
+  };
+  const Die dice[] = {
+      {4, {7, 7, 7, 7, 9}},      {6, {7, 7, 7, 9, 13}},     {8, {7, 7, 9, 13, 17}},
+      {10, {7, 9, 13, 17, 21}},  {12, {9, 13, 17, 21, 25}},
+  };
+  for (const Die& die : dice) {
+    RGCreature creature = MakeCreature("Ogre", 5, {21, 8, 10, 6, 10, 7});
+    creature.stats->hitDiceCode = 6;  // 4 HD
+    creature.stats->hitDieSize = die.sides;
+    creature.stats->creatureType = 7;
+    creature.stats->hitPointBonus = 3;  // Toughness at Con 10
+    ASSERT_TRUE(creature.BuildCharacter(false));
+    int fewer = 0;
+    for (int con = 1; con <= 30; ++con) {
+      SCOPED_TRACE("d" + std::to_string(die.sides) + ", Con " + std::to_string(con));
+      SetCreatureAbilityScore(creature, 2, con);
+      const int mod = con / 2 - 5;
+      const int meanOfDice = 4 * die.sides / 2 + 2;  // 4 x (sides + 1) / 2
+      const int average = mod < 0 ? die.average[static_cast<std::size_t>(mod + 5)] : meanOfDice + 4 * mod + 3;
+      const int bonus = average - meanOfDice;
+      const int shown = creature.stats->AverageHitPoints();
+      EXPECT_EQ(shown, average);
+      EXPECT_GE(shown, fewer) << "a lower score gave more";
+      fewer = shown;
+      std::string text;
+      creature.HitDiceText(text);
+      EXPECT_EQ(text, "4d" + std::to_string(die.sides) + (bonus > 0 ? "+" : "") + (bonus ? std::to_string(bonus) : ""));
+      // Rolled as encounters roll it, the record given the creature's scores as
+      // a lookup gives them: every die low, then every die high.
+      creature.CopyScoresToRecord();
+      ScriptDice(die.sides, {1, 1, 1, 1});
+      EXPECT_EQ(creature.stats->RollHitPoints(), 4 * std::max(1, 1 + mod) + 3);
+      ScriptDice(die.sides, std::vector<int>(4, die.sides));
+      EXPECT_EQ(creature.stats->RollHitPoints(), 4 * std::max(1, die.sides + mod) + 3);
+    }
+  }
 }
 
 // An ogre's attacks follow each figure they are made of, as the rules give them:

@@ -154,8 +154,8 @@ TEST_F(MonsterStatsTest, ShortBuffersAreRefused) {
   EXPECT_FALSE(m.Unpack({}));
 }
 
-// The bonus of "NdS+B" by the rules: Constitution once per die (unless it
-// leaves an average die at 1 or less), a construct's bonus for its size, 3 for
+// The bonus of "NdS+B" by the rules: Constitution once per die (a penalty
+// taking a die's average to 1 at most), a construct's bonus for its size, 3 for
 // each Toughness; the average adds the dice's.
 TEST_F(MonsterStatsTest, HitPointBonusAndAverageByTheRules) {
   constexpr int kGiant = 7, kMagicalBeast = 9, kConstruct = 3, kOoze = 11;
@@ -166,7 +166,8 @@ TEST_F(MonsterStatsTest, HitPointBonusAndAverageByTheRules) {
   const Case cases[] = {
       {"1d8, Con +0", 3, 8, 4, 8, 10, 0, 0, 4},
       {"1d8, Con +2", 3, 8, 4, 8, 14, 0, 2, 6},
-      {"1d8, Con -3 leaves a die at 1", 3, 8, 4, 8, 4, 0, 0, 4},
+      {"1d8, Con -3: 4 - 3", 3, 8, 4, 8, 4, 0, -3, 1},
+      {"1d8, Con -4 leaves the die at 1", 3, 8, 4, 8, 2, 0, -3, 1},
       {"1d8, Con -1", 3, 8, 4, 8, 8, 0, -1, 3},
       {"a quarter d6", 1, 6, 4, 8, 10, 0, 0, 0},
       {"a quarter d8", 1, 8, 4, 8, 10, 0, 0, 1},

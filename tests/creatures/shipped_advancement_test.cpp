@@ -355,4 +355,27 @@ TEST_F(ShippedAdvancementTest, AnAdvancedCreatureKeepsItsOwnFiguresInTheFile) {
   EXPECT_FALSE(aboleth->ownFigures.has_value());
 }
 
+// A shipped elemental made another type and an elemental again keeps the good
+// save of its element (SRD: air and fire Reflex, earth and water Fortitude):
+// 8 HD, base saves good +6 and poor +2; with Con 16 (+3), Dex 25 (+7), Wis 11
+// the Large air elemental is Fort +5, Ref +13, Will +2 again, the Large earth
+// elemental (Con 19 +4, Dex 8 -1, Wis 11) Fort +10, Ref +1, Will +2.
+TEST_F(ShippedAdvancementTest, AnElementalMadeAnotherTypeAndBackKeepsItsElementsGoodSave) {
+  const int elemental = gConfigData->CreatureTypes.FindByName("Elemental");
+  const int giant = gConfigData->CreatureTypes.FindByName("Giant");
+  struct Case {
+    const char* name;
+    std::array<int, 3> saves;
+  };
+  for (const Case& c : {Case{"Large Air Elemental", {5, 13, 2}}, Case{"Large Earth Elemental", {10, 1, 2}}}) {
+    SCOPED_TRACE(c.name);
+    RGCreature& creature = Select(c.name);
+    ASSERT_EQ(ApplyCreatureType(creature, giant), giant);
+    ASSERT_EQ(ApplyCreatureType(creature, elemental), elemental);
+    ASSERT_TRUE(creature.BuildCharacter(false));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(creature.characterPtr->GetSave(i), c.saves[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
 }  // namespace

@@ -538,6 +538,31 @@ TEST_F(ShippedTemplatedAdvancementTest, ZombiesAdvanceAsTheirBaseWithDoubledHitD
   EXPECT_GT(skeletons, 150);
 }
 
+// A creature's own augmented type stays as its record and race hold it: the
+// abyssal greater basilisk is an outsider of the augmented type magical beast,
+// shown so. A type a template gave goes with the template: the celestial dire
+// wolf (a magical beast of the augmented type animal) is an animal again once
+// the template is taken off its feats.
+TEST_F(ShippedTemplatedAdvancementTest, ACreaturesOwnAugmentedTypeStaysAndATemplatesGoesWithIt) {
+  auto typeName = [](const RGCreature& c) { return gConfigData->CreatureTypes.At(c.stats->creatureType)->name; };
+  RGCreature& basilisk = Select("Abyssal Greater Basilisk");
+  ReconcileCreatureType(basilisk);
+  EXPECT_EQ(typeName(basilisk), "Outsider");
+  EXPECT_EQ(basilisk.augmentedType, "Magical Beast");
+  EXPECT_FALSE(basilisk.edited);
+
+  RGCreature& wolf = Select("Dire Wolf");
+  ASSERT_TRUE(ApplyCreatureTemplate(wolf, "Celestial Creature"));
+  EXPECT_EQ(typeName(wolf), "Magical Beast");
+  EXPECT_EQ(wolf.augmentedType, "Animal");
+  wolf.feats.Remove("Celestial Creature");
+  wolf.MarkEdited();
+  ASSERT_TRUE(wolf.BuildCharacter(true));
+  ReconcileCreatureType(wolf);
+  EXPECT_EQ(typeName(wolf), "Animal");
+  EXPECT_EQ(wolf.augmentedType, "None");
+}
+
 // SRD, Table: Creature Sizes: a tall Large creature takes up 10 ft. and
 // reaches 10 ft., a long one reaches 5 ft. A template leaves the body as it
 // is: the SRD's wolf skeleton (4-6 HD Large) is a long Large creature, as a

@@ -79,14 +79,16 @@ TEST_F(ZombieHitDiceOrdersTest, AZombieOfAnAdvancedCreatureEndsWhereAnAdvancedZo
 // its line (one without a line eleven hit dice more) and then made a zombie,
 // is the creature made a zombie and then advanced as far as a zombie goes:
 // twice the base's hit dice, to 20 at most, or its own doubled where those are
-// more; the same size, rating, scores, armor, saves, attacks. (A creature that
-// keeps an augmented type of its own, the abyssal greater basilisk, moves its
-// zombie's base attack by that type's progression in either order: left out.)
+// more; the same size, rating, scores, armor, saves, attacks. A creature of an
+// augmented type of its own (the abyssal greater basilisk, an outsider of the
+// augmented type magical beast) makes an undead zombie, whose hit dice move its
+// base attack by the undead's progression.
 TEST_F(ZombieHitDiceOrdersTest, EveryCreatureAdvancedThenMadeAZombieIsTheZombieAdvanced) {
-  int creatures = 0, pastTwenty = 0;
+  int creatures = 0, pastTwenty = 0, augmented = 0;
   for (const std::string& name : AllCreatureNames()) {
     RGCreature& base = Select(name);
-    if (!FindTemplateFeat("Zombie")->CanBeTakenBy(*base.characterPtr) || base.augmentedType != "None") continue;
+    if (!FindTemplateFeat("Zombie")->CanBeTakenBy(*base.characterPtr)) continue;
+    augmented += base.augmentedType != "None" ? 1 : 0;
     const int own = base.stats->hitDiceCode;
     int last = own + 11;
     for (const std::optional<AdvancementBand>& band : CreatureAdvancementBands(base))
@@ -114,6 +116,21 @@ TEST_F(ZombieHitDiceOrdersTest, EveryCreatureAdvancedThenMadeAZombieIsTheZombieA
   }
   EXPECT_GT(creatures, 300);
   EXPECT_GT(pastTwenty, 200);
+  EXPECT_GE(augmented, 1) << "the abyssal greater basilisk";
+}
+
+// SRD, Zombie: a zombie is undead with a base attack of half its hit dice. The
+// abyssal greater basilisk (18 HD) makes a zombie of 36 HD, +18; taken down to
+// 20 HD it is +10 (by a magical beast's full progression it would be +2).
+TEST_F(ZombieHitDiceOrdersTest, AZombieOfACreatureOfItsOwnAugmentedTypeIsUndeadAtEveryHitDie) {
+  RGCreature& zombie = Select("Abyssal Greater Basilisk");
+  ASSERT_TRUE(ApplyCreatureTemplate(zombie, "Zombie"));
+  EXPECT_EQ(gConfigData->CreatureTypes.At(zombie.stats->creatureType)->name, "Undead");
+  EXPECT_EQ(zombie.augmentedType, "None");
+  for (const auto& [hitDice, baseAttack] : {std::pair{36, 18}, std::pair{20, 10}, std::pair{36, 18}}) {
+    ASSERT_TRUE(SetCreatureHitDice(zombie, hitDice + 2)) << hitDice;
+    EXPECT_EQ(zombie.BaseAttack(), baseAttack) << hitDice << " HD";
+  }
 }
 
 }  // namespace

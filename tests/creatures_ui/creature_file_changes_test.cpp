@@ -9,6 +9,7 @@
 #include <string>
 
 #include "campaign/tree_menus.h"
+#include "character/affect_types.h"
 #include "controls/buttons.h"
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
@@ -31,14 +32,22 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     return Shown<RGCreaturePage>("CreaturePage");
   }
   // The Speed typed on the creature page, which takes it when the field is left.
-  static void TypeSpeed(RGCreaturePage& page, const QString& speed) {
-    QLineEdit* field = page.Edit(RGCreaturePage::kSpeedId)->Field();
+  static void TypeSpeed(RGCreaturePage& page, const QString& speed) { TypeIn(page, RGCreaturePage::kSpeedId, speed); }
+  static void TypeIn(RGCreaturePage& page, int id, const QString& text) {
+    QLineEdit* field = page.Edit(id)->Field();
     field->window()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(field->window()));
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, speed);
+    QTest::keyClicks(field, text);
     page.Edit(RGCreaturePage::kNameId)->Field()->setFocus();
+  }
+  // The creature of that name as the creature file on disk holds it.
+  static std::unique_ptr<RGCreature> Saved(const std::string& file, const std::string& name) {
+    RGXMLCreatures read(file);
+    read.Adopt(XmlDocPtr(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET)));
+    if (!read.SelectByName(name)) return nullptr;
+    return std::make_unique<RGCreature>(*read.CurrentCreature());
   }
   // "Copy current creature" from the tree's menu, then the copy's Speed edited.
   void CopyAndEdit(const QString& speed) {
@@ -99,7 +108,7 @@ class CreatureFileChangesTest : public CreatureWindowTest {
 
 // The window opens on the Aboleth; paging with Next through four more creatures
 // is no edit, though the page shows the Abyssal Greater Basilisk (an outsider of
-// the augmented type magical beast) as of the type it settles on, and though the
+// the augmented type magical beast, its race's own), and though the
 // Speed field that holds the focus when Alt+N pages is given the next creature's
 // speed by the page before the focus goes to the button. Save is not offered,
 // and a save made all the same writes the file as it was read.
@@ -119,7 +128,7 @@ TEST_F(CreatureFileChangesTest, PagingWithoutAnEditOffersNoSaveAndKeepsTheFileAs
     page->grab();
     if (move == 0) {
       ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), "Abyssal Greater Basilisk");
-      EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Magical Beast"));
+      EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Outsider"));
     }
   }
   EXPECT_FALSE(SaveOffered());
@@ -159,6 +168,42 @@ TEST_F(CreatureFileChangesTest, AnEditRewritesOnlyTheEditedCreaturesRecord) {
   ASSERT_TRUE(CreatureDatabase->SelectByName("Achaierai"));
   EXPECT_EQ(CreatureDatabase->CurrentCreature()->stats->speed, "60 ft.");
   EXPECT_FALSE(SaveOffered());
+}
+
+// The Abyssal Greater Basilisk is an outsider of the augmented type magical
+// beast, by its record and its race, and the page shows it so. Its Source
+// edited and the file saved, read back it is the creature read before but for
+// its source: the type, augmented type and the race's type stay.
+TEST_F(CreatureFileChangesTest, EditingTheBasilisksSourceWritesThatChangeAlone) {
+  constexpr const char* kBasilisk = "Abyssal Greater Basilisk";
+  OpenCreatureInformation();
+  RGCreaturePage* page = CreaturePage();
+  ASSERT_NE(page, nullptr);
+  const std::string file = CreatureDatabase->FileName();
+  const std::unique_ptr<RGCreature> before = Saved(file, kBasilisk);
+  ASSERT_NE(before, nullptr);
+  Next(*page);
+  ASSERT_EQ(CreatureDatabase->CurrentCreature()->Name(), kBasilisk);
+  EXPECT_EQ(page->ListBox(RGCreaturePage::kTypeList)->currentText(), QStringLiteral("Outsider"));
+  TypeIn(*page, RGCreaturePage::kSourceId, QStringLiteral("Bestiary of the Marsh"));
+  ASSERT_TRUE(SaveOffered());
+  Run(resources::CM_SAVECREATURES);
+
+  const std::unique_ptr<RGCreature> after = Saved(file, kBasilisk);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->stats->source, "Bestiary of the Marsh");
+  EXPECT_EQ(gConfigData->CreatureTypes.At(after->stats->creatureType)->name, "Outsider");
+  EXPECT_EQ(after->augmentedType, "Magical Beast");
+  EXPECT_EQ(after->race->CreatureType, before->race->CreatureType);
+  EXPECT_EQ(after->race->Affects.GetValueOf("Outsider", kAffectCreatureType, "Any"), 1);
+  after->stats->source = before->stats->source;
+  EXPECT_TRUE(after->stats->Pack() == before->stats->Pack()) << "the statistics record";
+  EXPECT_EQ(after->subType, before->subType);
+  EXPECT_EQ(after->attacks, before->attacks);
+  EXPECT_EQ(after->abilities, before->abilities);
+  EXPECT_EQ(after->saves, before->saves);
+  EXPECT_EQ(after->race->Affects.Items, before->race->Affects.Items);
+  EXPECT_EQ(after->DamageReductionText(), before->DamageReductionText());
 }
 
 // Exit with a copied and edited creature: Cancel stays, No closes and saves

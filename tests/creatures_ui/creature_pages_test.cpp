@@ -195,8 +195,8 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   ui.pickAnswers = {-1};
   platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kSuggestId);
   EXPECT_EQ(attackPage->Attack()->name, "New Attack");  // Cancel changes nothing
-  QTest::mouseClick(attackPage->PrimaryBox(), Qt::LeftButton);
-  ASSERT_EQ(attackPage->Attack()->primary, 1);
+  ASSERT_EQ(attackPage->Attack()->primary, 1);  // a new attack is a primary one
+  EXPECT_TRUE(attackPage->PrimaryBox()->isChecked());
   ui.pickAnswers = {9};  // the dragon bites already: a gore of its own name
   platform::qt::RouteCommand(attackPage, RGCreatureAttackPage::kSuggestId);
   ASSERT_EQ(ui.CallsOf("InputBox").back().caption, "Selection");

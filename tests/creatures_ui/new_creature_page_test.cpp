@@ -10,6 +10,10 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "controls/up_down.h"
+#include "charwindow/stats_grid.h"
+#include "creatures/creature_source.h"
+#include "creatures/encounters.h"
+#include "controls/list_editors.h"
 #include "creatures/creature.h"
 #include "creatures/ui/creature_page.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
@@ -34,6 +38,38 @@ class NewCreaturePageTest : public CreatureWindowTest {
     list->setCurrentIndex(list->findText(QString::fromStdString(name)));
     page.EvListCloseUp(RGCreaturePage::kTypeList);
   }
+  // Text typed into one of the page's fields, which takes it when the field is left.
+  void TypeIn(RGCreaturePage& page, int id, const QString& text) {
+    controls::RGDataEdit& edit = *page.Edit(id);
+    edit.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit.window()));
+    edit.Field()->setFocus();
+    edit.Field()->selectAll();
+    QTest::keyClicks(edit.Field(), text);
+    const int next = id == RGCreaturePage::kSpeedId ? RGCreaturePage::kSourceId : RGCreaturePage::kSpeedId;
+    page.Edit(next)->Field()->setFocus();
+  }
+  // "Add attack to creature" from the tree, the creature's item selected again.
+  void AddAttack() {
+    window->Tree()->Responses().RunCommand(CM_TREECOPYITEM);
+    ASSERT_TRUE(Click(ItemOfKind(NK_CREATURES)));
+  }
+  // The creature's line of an encounter that meets one of it, as encounter
+  // groups and dungeon rooms export it; the creature is written back first and
+  // its hit points rolled as a picked line rolls them, from these dice when given.
+  std::string EncounterLine(const std::vector<int>& hitDice = {}) {
+    CreatureDatabase->CommitCurrent();
+    MonsterData line;
+    line.name = Current().Name();
+    line.challengeRating = Current().stats->challengeRating;
+    line.number = 1;
+    ICreatureSource* source = LoadedCreatureSource();
+    EXPECT_TRUE(source && source->SelectByName(line.name));
+    if (!hitDice.empty()) ScriptDice(Current().stats->hitDieSize, hitDice);
+    if (const RGMonsterStats* record = source ? source->CurrentRecord() : nullptr) line.RollHitPoints(*record);
+    return MonsterData::EncounterLineRtf(line);
+  }
+  std::string Line(RGCreaturePage& page, int id) { return page.Edit(id)->GetText().toStdString(); }
   // One press of an arrow as the keyboard presses a button.
   static void Press(QWidget* arrow) { QTest::keyClick(arrow, Qt::Key_Space); }
   static void StepHitDice(RGCreaturePage& page, int steps) {
@@ -117,6 +153,74 @@ TEST_F(NewCreaturePageTest, TheDieArrowsStepThroughRealDiceOnly) {
     Press(up ? die.UpArrow() : die.DownArrow());
     EXPECT_EQ(Current().stats->hitDieSize, 12) << (up ? "up" : "down");
   }
+}
+
+// A humanoid made from scratch, left "New Monster", given 8 HD and two attacks,
+// one before the hit dice and one after (SRD, humanoid: base attack 3/4 x 8 =
+// +6; Str 11 and Medium add nothing; good Reflex 8/2 + 2 = +6, poor +2): each
+// attack hits at +6 on the page and in an encounter's line, its character
+// counts its hit dice (grapple +6) before it is named.
+TEST_F(NewCreaturePageTest, AHumanoidOf8HitDiceWithTwoAttacksHitsAtItsBaseAttackEverywhere) {
+  RGCreaturePage* page = NewCreaturePage();
+  ASSERT_NE(page, nullptr);
+  AddAttack();
+  StepHitDice(*page, 7);
+  AddAttack();
+  const std::string twoAttacks = "New Attack +6 melee or New Attack +6 melee";
+  EXPECT_EQ(Line(*page, RGCreaturePage::kAttackId), twoAttacks);
+  EXPECT_EQ(Line(*page, RGCreaturePage::kFullAttackId), twoAttacks);
+  ASSERT_TRUE(Current().EnsureCharacterWithFeats());
+  EXPECT_EQ(Current().characterPtr->GetBaseAttack(), 6);
+  EXPECT_EQ(Current().characterPtr->GetGrapple(), 6);
+  QApplication::processEvents();
+  EXPECT_TRUE(KeepScreenshot(window->parentWidget()->grab().toImage(), TempPath("new-humanoid-two-attacks.png")));
+  const std::string line = EncounterLine();
+  EXPECT_NE(line.find("HD 8d8; hp "), std::string::npos) << line;
+  EXPECT_NE(line.find("; Atks " + twoAttacks + "; Full Atks " + twoAttacks + ";"), std::string::npos) << line;
+  EXPECT_NE(line.find("; SV Fort +2, Ref +6, Will +2;"), std::string::npos) << line;
+}
+
+// The ogre (4d8, Con 15, Toughness: 4d8+11) given Con 4 on the page: -3 on each
+// die, 4 x 4.5 - 12 + 3 = 4d8-9 (9), never more than at a higher score; an
+// encounter rolls each die less 3 and at least 1: four 1s give 4 + 3 = 7, four
+// 8s 4 x 5 + 3 = 23.
+TEST_F(NewCreaturePageTest, AnOgreAtConstitution4HasFewerHitPointsOnThePageAndInAnEncounter) {
+  RGCreaturePage* page = NewCreaturePage();
+  ASSERT_NE(page, nullptr);
+  PickWith(*page, "Ogre");
+  ASSERT_EQ(Current().Name(), "Ogre");
+  ASSERT_EQ(page->HitDiceLabel(), QStringLiteral("HD: 4d8+11 (29)"));
+  const std::string con = "4";
+  controls::SendEndLabelEdit(page->StatsGrid()->List(), 2, 1, &con);
+  ASSERT_EQ(Current().abilities[2], 4);
+  EXPECT_EQ(page->HitDiceLabel(), QStringLiteral("HD: 4d8-9 (9)"));
+  QApplication::processEvents();
+  EXPECT_TRUE(KeepScreenshot(window->parentWidget()->grab().toImage(), TempPath("ogre-con-4.png")));
+  for (const auto& [roll, hitPoints] : {std::pair{1, 7}, std::pair{8, 23}}) {
+    const std::string line = EncounterLine(std::vector<int>(4, roll));
+    EXPECT_NE(line.find("HD 4d8-9; hp " + std::to_string(hitPoints) + ";"), std::string::npos) << line;
+  }
+}
+
+// An air elemental made from scratch on the page: "Elemental" from the type
+// list, "Air" typed as its sub-type and 8 HD (SRD, elemental: good Reflex for
+// air, 8/2 + 2 = +6; Fortitude and Will 8/3 = +2; scores of 11 add nothing).
+TEST_F(NewCreaturePageTest, AnAirElementalMadeFromScratchHasItsElementsGoodReflexSave) {
+  RGCreaturePage* page = NewCreaturePage();
+  ASSERT_NE(page, nullptr);
+  ChooseType(*page, "Elemental");
+  TypeIn(*page, RGCreaturePage::kSubTypeId, QStringLiteral("Air"));
+  ASSERT_EQ(Current().subType, "Air");
+  StepHitDice(*page, 7);
+  EXPECT_EQ(page->HitDiceLabel().toStdString().substr(0, 8), "HD: 8d8 ");
+  ASSERT_TRUE(Current().EnsureCharacterWithFeats());
+  character& made = *Current().characterPtr;
+  EXPECT_EQ(std::vector<int>({made.GetSave(0), made.GetSave(1), made.GetSave(2)}), std::vector<int>({2, 6, 2}));
+  QApplication::processEvents();
+  EXPECT_TRUE(KeepScreenshot(window->parentWidget()->grab().toImage(), TempPath("new-air-elemental.png")));
+  const std::string line = EncounterLine();
+  EXPECT_NE(line.find(" Elemental; HD 8d8;"), std::string::npos) << line;
+  EXPECT_NE(line.find("; SV Fort +2, Ref +6, Will +2;"), std::string::npos) << line;
 }
 
 }  // namespace

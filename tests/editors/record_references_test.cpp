@@ -402,3 +402,19 @@ TEST_F(RecordReferencesTest, ACreatureIsNamedByTheMonsterLinesOfEncounterTablesU
   EXPECT_TRUE(FindCreatureReferences(c, "Dire Wolf").empty());
   EXPECT_TRUE(FindCreatureReferences(c, "").empty());
 }
+
+// A line not yet chosen ("New Monster") names no creature: not the creature
+// made from scratch, whose rename or deletion leaves the line as it is.
+TEST_F(RecordReferencesTest, ALineNotYetChosenNamesNoCreature) {
+  TConfigData c;
+  RGEncounterTable forest = WolvesAndBearsTable();
+  forest.AddDefaultEntry().AddNewMonster();
+  c.EncounterTables = {forest};
+  const MonsterData unchosen = c.EncounterTables[0].entries[2].monsters[0];
+  ASSERT_TRUE(unchosen.IsUnchosen());
+  EXPECT_TRUE(FindCreatureReferences(c, "New Monster").empty());
+  EXPECT_TRUE(RenameCreatureReferences(c, "new monster", "Marsh Fiend").empty());
+  EXPECT_TRUE(RemoveCreatureReferences(c, "New Monster").empty());
+  ASSERT_EQ(c.EncounterTables[0].entries[2].monsters.size(), 1u);
+  EXPECT_EQ(c.EncounterTables[0].entries[2].monsters[0], unchosen);
+}

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "character/affect_types.h"
+#include "creatures/creature_editing.h"
 #include "tests/creatures/creature_fixture.h"
 #include "creatures/encounters.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -312,6 +313,26 @@ TEST_F(CreatureDatabaseTest, ANewCreatureKeepsTheEditsOfTheOneInHand) {
   EXPECT_EQ(*db.GetCurrentName(), "New Monster");
   ASSERT_TRUE(db.SelectByName("Marsh Fiend"));
   EXPECT_EQ(db.CurrentCreature()->stats->creatureType, 12);
+}
+
+// A creature made from scratch is counted by its character before it is named:
+// its race is its own, of its name. A humanoid of 8 HD has base attack
+// 3/4 x 8 = +6; so has one kept by an earlier version under the race "new
+// race", of which a character counts nothing.
+TEST_F(CreatureDatabaseTest, ANewCreaturesCharacterCountsItsHitDiceBeforeItIsNamed) {
+  RGXMLCreatures& db = Database({"Ant"});
+  ASSERT_EQ(db.NewCreature(), 1);
+  RGCreature& made = *db.CurrentCreature();
+  EXPECT_EQ(made.race->Name, "New Monster");
+  ASSERT_TRUE(made.BuildCharacter(false));
+  ASSERT_TRUE(SetCreatureHitDice(made, 8 + 2));
+  for (const char* race : {"New Monster", "new race"}) {
+    SCOPED_TRACE(race);
+    made.race->Name = race;
+    ASSERT_TRUE(made.BuildCharacter(false));
+    EXPECT_EQ(made.characterPtr->GetBaseAttack(), 6);
+    EXPECT_EQ(made.race->Name, race) << "the record's race stays as held";
+  }
 }
 
 TEST_F(CreatureDatabaseTest, NewAndCopiedCreaturesAreNotDoubled) {
