@@ -287,7 +287,8 @@ std::string RGXMLCreatures::CopyName(std::string_view original) const {
     base = base.substr(0, digits);
   if (base.empty()) base = "Copied Creature";
   for (int number = 2;; ++number) {
-    const std::string suffix = " " + std::to_string(number);
+    std::string suffix(1, ' ');
+    suffix += std::to_string(number);
     std::string name = CutToField(base, kCreatureNameWidth - suffix.size()) + suffix;
     if (!FindByName(name) && (!list_ || list_->FindByName(name) < 0)) return name;
   }

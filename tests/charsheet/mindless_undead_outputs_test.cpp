@@ -34,16 +34,8 @@ struct Outputs {
   std::size_t sheetSkillRows = 0;
 };
 
-class MindlessUndeadOutputsTest : public OnShippedRulesTest {
+class MindlessUndeadOutputsTest : public OnShippedRulesNoDocumentTest {
  protected:
-  void SetUp() override {
-    OnShippedRulesTest::SetUp();
-    gXmlConfig.TakeDocument();
-  }
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    OnShippedRulesTest::TearDown();
-  }
 
   // A human rogue 6 (Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10) whose hit
   // dice rolled 6 4 3 5 2 6, with Iron Will and Weapon Finesse and 9 ranks of Hide.

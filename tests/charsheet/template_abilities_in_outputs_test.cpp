@@ -19,16 +19,8 @@
 
 namespace {
 
-class TemplateAbilitiesInOutputsTest : public OnShippedRulesTest {
+class TemplateAbilitiesInOutputsTest : public OnShippedRulesNoDocumentTest {
  protected:
-  void SetUp() override {
-    OnShippedRulesTest::SetUp();
-    gXmlConfig.TakeDocument();
-  }
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    OnShippedRulesTest::TearDown();
-  }
 
   // A human fighter 1 with 13 in every ability that took the template.
   static character Templated(const char* name, const char* race = "Human") {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <regex>
 #include <string>
 
@@ -39,6 +40,29 @@ bool TemplateScenarioClick(ScenarioProgram& program, int x, int y) {
 bool TemplateScenarioTake(ScenarioProgram& program, const std::string& name) {
   return TemplateScenarioClick(program, kTemplateButtonX, kTemplateButtonY) &&
          ChooseInSelectionBox(program, name, "Templates");
+}
+
+// A character made in the character wizard by these keys; the name of the
+// character window it opens maximised, empty when none came.
+std::string MadeInTheWizard(ScenarioProgram& program, std::initializer_list<const char*> keys) {
+  if (!program.Press("ctrl+w") || !program.WaitForFocus("Character Wizard")) return {};
+  for (const char* key : keys)
+    if (!program.Press(key)) return {};
+  program.Screenshot("template-wizard");
+  if (!program.Press("Return") || !program.WaitUntilGone("Character Wizard")) return {};
+  std::string name;
+  WaitUntil([&] {
+    const auto main = program.Screen().FindWindow(program.MainCaption());
+    return main && !(name = MaximisedChildName(main->title)).empty();
+  });
+  return name;
+}
+
+// Takes a template away on the feats page: its row found by typing its name, then Delete.
+bool TemplateScenarioRemove(ScenarioProgram& program, const std::string& name) {
+  return TemplateScenarioClick(program, kPageButtonX, kFeatsPageY) &&
+         TemplateScenarioClick(program, kPickedFeatX, kPickedFeatY) && program.Screen().TypeText(name) &&
+         program.Press("Delete");
 }
 
 // The statblock the Character menu's first command, Create Statblock, writes
@@ -73,26 +97,14 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
   ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
 
   // The wizard: level 8, Human, Fighter, the soldier's profession.
-  ASSERT_TRUE(program.Press("ctrl+w"));
-  ASSERT_TRUE(program.WaitForFocus("Character Wizard")) << "no character wizard";
-  for (const char* key : {"Tab", "Tab", "8", "Tab", "Home", "Tab", "F", "Tab", "F"}) ASSERT_TRUE(program.Press(key));
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(program.WaitUntilGone("Character Wizard"));
-  std::string name;
-  ASSERT_TRUE(WaitUntil([&] {
-    const auto main = program.Screen().FindWindow(program.MainCaption());
-    return main && !(name = MaximisedChildName(main->title)).empty();
-  })) << "no character window opened maximised";
+  const std::string name = MadeInTheWizard(program, {"Tab", "Tab", "8", "Tab", "Home", "Tab", "F", "Tab", "F"});
+  ASSERT_FALSE(name.empty()) << "no character window opened maximised";
 
   // A red half-dragon: its claws and bite on the gear page.
   ASSERT_TRUE(TemplateScenarioTake(program, "Red Half-Dragon"));
   ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kGearPageY));
   program.Screenshot("template-half-dragon-gear");
-  // Taken away on the feats page: its row found by typing its name, then Delete.
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
-  ASSERT_TRUE(TemplateScenarioClick(program, kPickedFeatX, kPickedFeatY));
-  ASSERT_TRUE(program.Screen().TypeText("Red Half"));
-  ASSERT_TRUE(program.Press("Delete"));
+  ASSERT_TRUE(TemplateScenarioRemove(program, "Red Half"));
   program.Screenshot("template-half-dragon-removed-feats");
   ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kGearPageY));
   program.Screenshot("template-half-dragon-removed-gear");
@@ -142,18 +154,9 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
   ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
 
   // The wizard: level 6, Human, Rogue, the burglar's profession.
-  ASSERT_TRUE(program.Press("ctrl+w"));
-  ASSERT_TRUE(program.WaitForFocus("Character Wizard")) << "no character wizard";
-  for (const char* key : {"Tab", "Tab", "6", "Tab", "Home", "Tab", "R", "Down", "Tab", "R", "Down"})
-    ASSERT_TRUE(program.Press(key));
-  program.Screenshot("template-rogue-wizard");
-  ASSERT_TRUE(program.Press("Return"));
-  ASSERT_TRUE(program.WaitUntilGone("Character Wizard"));
-  std::string name;
-  ASSERT_TRUE(WaitUntil([&] {
-    const auto main = program.Screen().FindWindow(program.MainCaption());
-    return main && !(name = MaximisedChildName(main->title)).empty();
-  })) << "no character window opened maximised";
+  const std::string name =
+      MadeInTheWizard(program, {"Tab", "Tab", "6", "Tab", "Home", "Tab", "R", "Down", "Tab", "R", "Down"});
+  ASSERT_FALSE(name.empty()) << "no character window opened maximised";
   program.Screenshot("template-rogue-main");
 
   // The SRD's figures: a skeleton keeps one of the six hit dice, a d12 whose roll
@@ -181,12 +184,7 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
       EXPECT_EQ(statblock.find(gone), std::string::npos) << gone;
     ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kSkillsPageY));
     program.Screenshot(shot + "-skills");
-    // Taken away on the feats page: its row found by typing its name, then Delete.
-    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
-    program.Screenshot(shot + "-feats");
-    ASSERT_TRUE(TemplateScenarioClick(program, kPickedFeatX, kPickedFeatY));
-    ASSERT_TRUE(program.Screen().TypeText(undead.name));
-    ASSERT_TRUE(program.Press("Delete"));
+    ASSERT_TRUE(TemplateScenarioRemove(program, undead.name));
     program.Screenshot(shot + "-removed-feats");
     ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
     program.Screenshot(shot + "-removed-main");

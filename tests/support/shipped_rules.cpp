@@ -13,6 +13,7 @@
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "xmldata/rule_updates.h"
+#include "xmldata/xml_config.h"
 
 std::filesystem::path ShippedDataPath(const char* name) { return std::filesystem::path(VELLUMAR_SOURCE_DATA) / name; }
 
@@ -101,4 +102,14 @@ bool DropOwnRulesMark(const std::filesystem::path& mainFile) {
   text.erase(at, kMark.size());
   std::ofstream(mainFile, std::ios::binary | std::ios::trunc) << text;
   return true;
+}
+
+void OnShippedRulesNoDocumentTest::SetUp() {
+  OnShippedRulesTest::SetUp();
+  gXmlConfig.TakeDocument();
+}
+
+void OnShippedRulesNoDocumentTest::TearDown() {
+  gXmlConfig.TakeDocument();
+  OnShippedRulesTest::TearDown();
 }

@@ -26,6 +26,14 @@ class OnShippedRulesTest : public VellumarTest {
   }
 };
 
+// On the shipped rules, with no document left over from another test in the
+// shared XML reader, and none left behind for the next.
+class OnShippedRulesNoDocumentTest : public OnShippedRulesTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 class character;
 class race_data;
 // A human of the shipped rules with `score` in every ability and that many
