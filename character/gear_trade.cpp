@@ -243,13 +243,7 @@ bool AddMagicItemPaid(character& c, const RGMagicItem& item, bool free) { return
 int SpecialAbilityTable(const character& c, int position) {
   if (position < 0 || position >= c.ItemsCarried.Count()) return -1;
   const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
-  if (!item.Object) return -1;
-  switch (item.Object->Kind) {
-    case kObjectArmor: return 3;
-    case kObjectShield: return 2;
-    case kObjectWeapon: return (item.Object->SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
-    default: return -1;
-  }
+  return item.Object ? AbilityTypeOfObject(*item.Object) : -1;
 }
 
 bool ExchangeCoinStack(RGCoins& purse, int position) {

@@ -55,6 +55,22 @@ const RGMagicSpecial* AbilityEntry(const RGMagicTables& tables, std::string_view
   return at < 0 ? nullptr : &table->Entries[static_cast<std::size_t>(at)];
 }
 
+// A weapon that can be thrown: one with a range increment that is neither a
+// launcher nor ammunition (a net is ranged only, yet thrown).
+bool CanBeThrown(const Obj_Data& object) {
+  return object.Kind == kObjectWeapon && object.Values[kWeaponRange] > 0 && !object.IsLauncher() &&
+         (object.SpecialFlags() & kFlagAmmunition) == 0;
+}
+
+// What the SRD says of two abilities that the criteria have no words for:
+// returning goes only on a weapon that can be thrown, brilliant energy on any
+// but a launcher (its ammunition takes it instead).
+bool KindOfWeaponAllows(const Obj_Data& object, std::string_view ability) {
+  if (EqualsNoCase(ability, "Returning")) return CanBeThrown(object);
+  if (EqualsNoCase(ability, "Brilliant Energy")) return !object.IsLauncher();
+  return true;
+}
+
 }  // namespace
 
 int AbilityTypeOfKind(int kind) {
@@ -68,20 +84,30 @@ int AbilityTypeOfKind(int kind) {
   }
 }
 
+int AbilityTypeOfObject(const Obj_Data& object) {
+  switch (object.Kind) {
+    case kObjectArmor: return 3;
+    case kObjectShield: return 2;
+    case kObjectWeapon: return (object.SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
+    default: return -1;
+  }
+}
+
 int AbilityTypeOfItem(const RGMagicItem& item) {
   const int type = AbilityTypeOfKind(item.kind);
   if (type != 0) return type;
   const Obj_Data* object = item.GetObject();
-  return object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
+  return object && AbilityTypeOfObject(*object) == 1 ? 1 : 0;
 }
 
 bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability) {
+  const Obj_Data* object = item.GetObject();
+  if (object && !KindOfWeaponAllows(*object, ability.name)) return false;
   if (ability.criteriaFlags == 0) return true;
   constexpr std::uint32_t kDamageBits = kFilterBlunt | kFilterPiercing | kFilterSlashing;
   if (!ObjectMatchesFilter(item.GetObjectIndex(), ability.searchString, ability.criteriaFlags & ~kDamageBits))
     return false;
   const std::uint32_t named = ability.criteriaFlags & kDamageBits;
-  const Obj_Data* object = item.GetObject();
   if (named == 0 || !object || object->Kind != kObjectWeapon) return true;
   const int dealt = object->Values[kWeaponDamageTypes];
   return ((named & kFilterBlunt) && (dealt & kDamageBludgeoning)) ||

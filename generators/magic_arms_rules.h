@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class Obj_Data;
 class RGMagicItem;
 class RGMagicSpecial;
 class RGMagicTables;
@@ -15,6 +16,9 @@ inline constexpr int kMostEnhancementInAll = 10;
 // The ability table of an item kind: 0 melee, 1 ranged, 2 shield, 3 armor; -1 for
 // a kind that takes no abilities.
 int AbilityTypeOfKind(int kind);
+// The ability table of an object: 3 armor, 2 shield, 1 a ranged-only weapon, 0
+// another weapon; -1 for an object that takes no abilities.
+int AbilityTypeOfObject(const Obj_Data& object);
 // The ability table of an item: that of its kind, but a weapon whose base object
 // is ranged only (a hand crossbow or a net among the uncommon weapons) takes the
 // ranged abilities, as the gear page and random equipment have it.
@@ -23,6 +27,8 @@ int AbilityTypeOfItem(const RGMagicItem& item);
 // Whether the item's base object meets the ability's criteria: none, or the name
 // filter and the item kinds, proficiency and size of the filter pass it, and a
 // weapon deals any one of the damage kinds named (keen: piercing or slashing).
+// Whatever the criteria, returning goes only on a weapon that can be thrown and
+// brilliant energy on no bow, crossbow or sling.
 bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability);
 
 // The caster level of magic arms made from the tables: three times the

@@ -126,6 +126,14 @@ bool AbilityFits(const EntrySource& source, const RGMagicItem& item, const RGMag
   return fit.Fits();
 }
 
+// Whether the item's base object meets the ability's criteria; a choice that it
+// does not meet is refused, saying so.
+bool CriteriaMet(const EntrySource& source, const RGMagicItem& item, const RGMagicSpecial& ability) {
+  if (MeetsAbilityCriteria(item, ability)) return true;
+  if (source.Asks()) ErrorMessage("%s cannot go on %s.", ability.FormatName(false).c_str(), item.objectName.c_str());
+  return false;
+}
+
 // Takes the ability: its name and what it gives its holder (a spell resistance, a skill bonus).
 void TakeAbility(RGMagicItem& item, const RGMagicSpecial& ability, CasterLevel& level) {
   item.AddSpecial(ability.FormatName(false));
@@ -253,9 +261,7 @@ bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicI
       level.Note(*ability);
       continue;
     }
-    if (!MeetsAbilityCriteria(item, *ability)) {
-      if (source.Asks())
-        ErrorMessage("%s cannot go on %s.", ability->FormatName(false).c_str(), item.objectName.c_str());
+    if (!CriteriaMet(source, item, *ability)) {
       if (++misses >= kCriteriaMisses) --count, misses = 0;
       continue;
     }
@@ -480,7 +486,9 @@ int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
   if (!table) return 0;
   EntrySource choice(*this, GradeColumn(grade), true);
   const RGMagicSpecial* ability = choice.Take(*table);
-  if (!ability || !AbilityFits(choice, item, *ability, type < 0 || type > 2 ? 3 : type)) return 0;
+  if (!ability || !CriteriaMet(choice, item, *ability) ||
+      !AbilityFits(choice, item, *ability, type < 0 || type > 2 ? 3 : type))
+    return 0;
   item.AddSpecial(ability->FormatName(false));
   item.affects.Append(ability->affects);
   return 1;

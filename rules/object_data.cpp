@@ -61,6 +61,12 @@ bool Obj_Data::IsBow() const {
   return (SpecialFlags() & kFlagMighty) || (ContainsNoCase("bow", Name) && !ContainsNoCase("crossbow", Name));
 }
 
+bool Obj_Data::IsLauncher() const {
+  // Neither the flags nor the category tell a launcher from a thrown net; its name does.
+  return Kind == kObjectWeapon && Values[kWeaponRange] > 0 &&
+         (IsBow() || ContainsNoCase("crossbow", Name) || ContainsNoCase("sling", Name));
+}
+
 bool Obj_Data::IsBuckler() const { return Kind == kObjectShield && ContainsNoCase("Buckler", Name); }
 
 std::int64_t Obj_Data::ScaleFineWeightBySize(int size, std::int64_t w) {

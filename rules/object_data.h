@@ -112,6 +112,9 @@ class Obj_Data {
   bool IsThrownWeapon() const;
   // A bow, plain or composite; a crossbow is none.
   bool IsBow() const;
+  // A bow, crossbow or sling: a weapon that shoots ammunition rather than being
+  // thrown or swung. A sling counts as thrown above, yet its bullets are shot.
+  bool IsLauncher() const;
   // A shield strapped to the forearm: the hand it is on stays free to wield a
   // weapon (at -1 on that weapon's attacks).
   bool IsBuckler() const;

@@ -136,48 +136,58 @@ TEST_F(MagicArmsRulesTest, AnAbilityJoinsOnlyWhereTheRulesAllowIt) {
 
 // Every weapon the shipped tables roll, against every ability of the table it
 // takes, as the SRD has them: keen only on piercing or slashing weapons, vorpal
-// only on slashing ones, disruption only on bludgeoning ones, the rest on any;
-// the ranged weapons among the uncommon ones take the ranged abilities. Damage
-// kinds from the SRD's weapon tables (a double weapon's first head).
+// only on slashing ones, disruption only on bludgeoning ones, returning only on
+// weapons that can be thrown, brilliant energy on any but a launcher (a bow,
+// crossbow or sling: its ammunition takes it), the rest on any; the ranged
+// weapons among the uncommon ones take the ranged abilities. Damage kinds and
+// uses from the SRD's weapon tables (a double weapon's first head).
 TEST_F(MagicArmsRulesTest, EveryShippedWeaponTakesOnlyTheAbilitiesTheRulesAllowIt) {
   struct Weapon {
     const char* name;
-    const char* damage;  // B, P, S as the SRD lists them; empty for none (a net, ammunition aside)
+    const char* damage;  // B, P, S as the SRD lists them; empty for none (a net)
     bool ranged;
+    char use;  // M melee only, T can be thrown (a range increment), L launcher, A ammunition
   } const weapons[] = {
       // Common melee weapons.
-      {"Dagger", "PS", false}, {"Greataxe", "S", false}, {"Greatsword", "S", false}, {"Kama", "S", false},
-      {"Longsword", "S", false}, {"Light Mace", "B", false}, {"Heavy Mace", "B", false}, {"Nunchaku", "B", false},
-      {"Quarterstaff", "B", false}, {"Rapier", "P", false}, {"Scimitar", "S", false}, {"Shortspear", "P", false},
-      {"Siangham", "P", false}, {"Bastard Sword", "S", false}, {"Short Sword", "P", false},
-      {"Dwarven Waraxe", "S", false},
+      {"Dagger", "PS", false, 'T'}, {"Greataxe", "S", false, 'M'}, {"Greatsword", "S", false, 'M'},
+      {"Kama", "S", false, 'M'}, {"Longsword", "S", false, 'M'}, {"Light Mace", "B", false, 'M'},
+      {"Heavy Mace", "B", false, 'M'}, {"Nunchaku", "B", false, 'M'}, {"Quarterstaff", "B", false, 'M'},
+      {"Rapier", "P", false, 'M'}, {"Scimitar", "S", false, 'M'}, {"Shortspear", "P", false, 'T'},
+      {"Siangham", "P", false, 'M'}, {"Bastard Sword", "S", false, 'M'}, {"Short Sword", "P", false, 'M'},
+      {"Dwarven Waraxe", "S", false, 'M'},
       // Uncommon weapons.
-      {"Orc Double Axe", "S", false}, {"Battleaxe", "S", false}, {"Spiked Chain", "P", false}, {"Club", "B", false},
-      {"Hand Crossbow", "P", true}, {"Repeating Light Crossbow", "P", true}, {"Punching Dagger", "P", false},
-      {"Falchion", "S", false}, {"Dire Flail", "B", false}, {"Heavy Flail", "B", false}, {"Flail", "B", false},
-      {"Gauntlet", "B", false}, {"Spiked Gauntlet", "P", false}, {"Glaive", "S", false}, {"Greatclub", "B", false},
-      {"Guisarme", "S", false}, {"Halberd", "PS", false}, {"Spear", "P", false},
-      {"Gnome Hooked Hammer", "B", false},  // the hammer head; the hook pierces
-      {"Light Hammer", "B", false}, {"Handaxe", "S", false}, {"Kukri", "S", false}, {"Lance", "P", false},
-      {"Longspear", "P", false}, {"Morningstar", "BP", false}, {"Net", "", true}, {"Heavy Pick", "P", false},
-      {"Light Pick", "P", false}, {"Ranseur", "P", false}, {"Sap", "B", false}, {"Scythe", "PS", false},
-      {"Shuriken", "P", false}, {"Sickle", "S", false}, {"Two-Bladed Sword", "S", false}, {"Trident", "P", false},
-      {"Dwarven Urgrosh", "S", false},  // the axe head; the spear pierces
-      {"Warhammer", "B", false}, {"Whip", "S", false},
+      {"Orc Double Axe", "S", false, 'M'}, {"Battleaxe", "S", false, 'M'}, {"Spiked Chain", "P", false, 'M'},
+      {"Club", "B", false, 'T'}, {"Hand Crossbow", "P", true, 'L'}, {"Repeating Light Crossbow", "P", true, 'L'},
+      {"Punching Dagger", "P", false, 'M'}, {"Falchion", "S", false, 'M'}, {"Dire Flail", "B", false, 'M'},
+      {"Heavy Flail", "B", false, 'M'}, {"Flail", "B", false, 'M'}, {"Gauntlet", "B", false, 'M'},
+      {"Spiked Gauntlet", "P", false, 'M'}, {"Glaive", "S", false, 'M'}, {"Greatclub", "B", false, 'M'},
+      {"Guisarme", "S", false, 'M'}, {"Halberd", "PS", false, 'M'}, {"Spear", "P", false, 'T'},
+      {"Gnome Hooked Hammer", "B", false, 'M'},  // the hammer head; the hook pierces
+      {"Light Hammer", "B", false, 'T'}, {"Handaxe", "S", false, 'M'}, {"Kukri", "S", false, 'M'},
+      {"Lance", "P", false, 'M'}, {"Longspear", "P", false, 'M'}, {"Morningstar", "BP", false, 'M'},
+      {"Net", "", true, 'T'}, {"Heavy Pick", "P", false, 'M'}, {"Light Pick", "P", false, 'M'},
+      {"Ranseur", "P", false, 'M'}, {"Sap", "B", false, 'M'}, {"Scythe", "PS", false, 'M'},
+      {"Shuriken", "P", false, 'T'}, {"Sickle", "S", false, 'M'}, {"Two-Bladed Sword", "S", false, 'M'},
+      {"Trident", "P", false, 'T'},
+      {"Dwarven Urgrosh", "S", false, 'M'},  // the axe head; the spear pierces
+      {"Warhammer", "B", false, 'M'}, {"Whip", "S", false, 'M'},
       // Common ranged weapons.
-      {"Arrows (50)", "P", true}, {"Crossbow Bolts (50)", "P", true}, {"Sling Bullets (50)", "B", true},
-      {"Throwing Axe", "S", true}, {"Heavy Crossbow", "P", true}, {"Light Crossbow", "P", true}, {"Dart", "P", true},
-      {"Javelin", "P", true}, {"Shortbow", "P", true}, {"Composite Shortbow", "P", true},
-      {"Composite Shortbow (+1 Str)", "P", true}, {"Composite Shortbow (+2 Str)", "P", true}, {"Sling", "B", true},
-      {"Longbow", "P", true}, {"Composite Longbow", "P", true}, {"Composite Longbow (+1 Str)", "P", true},
-      {"Composite Longbow (+2 Str)", "P", true}, {"Composite Longbow (+3 Str)", "P", true},
-      {"Composite Longbow (+4 Str)", "P", true},
+      {"Arrows (50)", "P", true, 'A'}, {"Crossbow Bolts (50)", "P", true, 'A'},
+      {"Sling Bullets (50)", "B", true, 'A'}, {"Throwing Axe", "S", true, 'T'}, {"Heavy Crossbow", "P", true, 'L'},
+      {"Light Crossbow", "P", true, 'L'}, {"Dart", "P", true, 'T'}, {"Javelin", "P", true, 'T'},
+      {"Shortbow", "P", true, 'L'}, {"Composite Shortbow", "P", true, 'L'},
+      {"Composite Shortbow (+1 Str)", "P", true, 'L'}, {"Composite Shortbow (+2 Str)", "P", true, 'L'},
+      {"Sling", "B", true, 'L'}, {"Longbow", "P", true, 'L'}, {"Composite Longbow", "P", true, 'L'},
+      {"Composite Longbow (+1 Str)", "P", true, 'L'}, {"Composite Longbow (+2 Str)", "P", true, 'L'},
+      {"Composite Longbow (+3 Str)", "P", true, 'L'}, {"Composite Longbow (+4 Str)", "P", true, 'L'},
   };
   auto deals = [](const Weapon& w, char kind) { return std::string_view(w.damage).find(kind) != std::string_view::npos; };
   auto allowed = [&](const Weapon& w, std::string_view ability) {
     if (ability == "Keen") return deals(w, 'P') || deals(w, 'S');
     if (ability == "Vorpal") return deals(w, 'S');
     if (ability == "Disruption") return deals(w, 'B');
+    if (ability == "Returning") return w.use == 'T';
+    if (ability == "Brilliant Energy") return w.use != 'L';
     return true;
   };
   int held = 0;
@@ -193,9 +203,6 @@ TEST_F(MagicArmsRulesTest, EveryShippedWeaponTakesOnlyTheAbilitiesTheRulesAllowI
       EXPECT_EQ(type, row->ranged ? 1 : 0) << entry.name;
       for (const RGMagicSpecial& ability : Tables().FindTable(SpecialAbilityTableName(type))->Entries) {
         if (ability.rollAgain > 0) continue;
-        // Returning (thrown weapons only) and brilliant energy (no bows, crossbows
-        // or slings) name kinds of ranged weapon that the criteria have no word for.
-        if (type == 1 && (ability.name == "Returning" || ability.name == "Brilliant Energy")) continue;
         EXPECT_EQ(MeetsAbilityCriteria(item, ability), allowed(*row, ability.name))
             << ability.name << " on " << entry.name;
       }
@@ -249,15 +256,32 @@ TEST_F(MagicArmsRulesTest, MagicArmsTakeTheRulesCasterLevel) {
   }
 }
 
-// The gear page's "Add special ability" refuses what the rules refuse, saying why.
+// The gear page's "Add special ability" refuses what the rules refuse, saying why:
+// an ability held already, or one the weapon's kind may not take.
 TEST_F(MagicArmsRulesTest, ChoosingAnAbilityTheItemMayNotHoldIsRefusedWithAReason) {
+  struct Case {
+    const char* object;
+    int kind;
+    int type;
+    const char* ability;
+    const char* refusal;
+  } const cases[] = {
+      {"Longsword", kMagicCommonMelee, 0, "Flaming", "The item already has Flaming."},
+      {"Heavy Mace", kMagicCommonMelee, 0, "Keen", "Keen cannot go on Heavy Mace."},
+      {"Longbow", kMagicCommonRanged, 1, "Returning", "Returning cannot go on Longbow."},
+      {"Light Crossbow", kMagicCommonRanged, 1, "Brilliant Energy", "Brilliant Energy cannot go on Light Crossbow."},
+  };
+  for (const Case& c : cases) {
+    RGMagicItem weapon = Item(c.object, c.kind, 1, {"Flaming"});
+    ui.pickAnswers = {3, Tables().FindTable(SpecialAbilityTableName(c.type))->IndexOfName(c.ability)};  // "All"
+    ui.calls.clear();
+    EXPECT_EQ(Tables().ChooseSpecialAbility(weapon, c.type), 0) << c.ability;
+    EXPECT_EQ(weapon.specials.Items, (std::vector<std::string>{"Flaming"})) << c.ability;
+    ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u) << c.ability;
+    EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, c.refusal);
+  }
   RGMagicItem sword = Item("Longsword", kMagicCommonMelee, 1, {"Flaming"});
   const RGMagicSpecials* melee = Tables().FindTable("Melee Weapon Special Abilities");
-  ui.pickAnswers = {3, melee->IndexOfName("Flaming")};  // "All", then Flaming again
-  EXPECT_EQ(Tables().ChooseSpecialAbility(sword, 0), 0);
-  EXPECT_EQ(sword.specials.Count(), 1);
-  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
-  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "The item already has Flaming.");
   ui.pickAnswers = {3, melee->IndexOfName("Frost")};
   EXPECT_EQ(Tables().ChooseSpecialAbility(sword, 0), 1);
   EXPECT_EQ(sword.specials.Items, (std::vector<std::string>{"Flaming", "Frost"}));

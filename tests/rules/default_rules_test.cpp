@@ -199,25 +199,28 @@ TEST_F(DefaultRulesTest, WeaponsHoldTheirMediumDamageAndFlags) {
   // in a ranged category with a range increment: the model throws it with
   // Dexterity and adds Strength to its damage, with no affect standing in for that.
   const int changeMeleeStat = FindAffectType("Change melee stat");
+  // A launcher shoots ammunition: a bow, a crossbow or a sling, never a thrown
+  // weapon, nor the net, ranged only as it is.
   struct Ranged {
     const char* name;
-    bool rangedOnly, thrown, bow;
+    bool rangedOnly, thrown, bow, launcher;
   };
   const Ranged ranged[] = {
-      {"Sling", false, true, false},
-      {"Bolas", false, true, false},
-      {"Dart", false, true, false},
-      {"Javelin", false, true, false},
-      {"Shuriken", false, true, false},
-      {"Dagger", false, false, false},  // a melee weapon that may be thrown: used in melee
-      {"Shortbow", true, false, true},
-      {"Longbow", true, false, true},
-      {"Composite Longbow", true, false, true},
-      {"Light Crossbow", true, false, false},
-      {"Heavy Crossbow", true, false, false},
-      {"Hand Crossbow", true, false, false},
-      {"Repeating Light Crossbow", true, false, false},
-      {"Repeating Heavy Crossbow", true, false, false},
+      {"Sling", false, true, false, true},
+      {"Bolas", false, true, false, false},
+      {"Dart", false, true, false, false},
+      {"Javelin", false, true, false, false},
+      {"Shuriken", false, true, false, false},
+      {"Dagger", false, false, false, false},  // a melee weapon that may be thrown: used in melee
+      {"Net", true, false, false, false},
+      {"Shortbow", true, false, true, true},
+      {"Longbow", true, false, true, true},
+      {"Composite Longbow", true, false, true, true},
+      {"Light Crossbow", true, false, false, true},
+      {"Heavy Crossbow", true, false, false, true},
+      {"Hand Crossbow", true, false, false, true},
+      {"Repeating Light Crossbow", true, false, false, true},
+      {"Repeating Heavy Crossbow", true, false, false, true},
   };
   for (const Ranged& row : ranged) {
     const Obj_Data* weapon = Object(row.name);
@@ -226,6 +229,7 @@ TEST_F(DefaultRulesTest, WeaponsHoldTheirMediumDamageAndFlags) {
     EXPECT_EQ((weapon->SpecialFlags() & kFlagRangedOnly) != 0, row.rangedOnly) << row.name;
     EXPECT_EQ(weapon->IsThrownWeapon(), row.thrown) << row.name;
     EXPECT_EQ(weapon->IsBow(), row.bow) << row.name;
+    EXPECT_EQ(weapon->IsLauncher(), row.launcher) << row.name;
     EXPECT_EQ(weapon->Affects.FindNthOfType(changeMeleeStat, 0), nullptr) << row.name;
   }
 }
