@@ -147,6 +147,8 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
       EXPECT_EQ(shown.languages, Strings{});
       EXPECT_EQ(shown.sheetLanguages, Strings{});
       EXPECT_EQ(shown.printedLanguages, Strings{});
+      // Nor does a statblock of the user's own keywords (an empty value is a line break).
+      for (const char* keyword : {"LanguageDisplay", "Language 0"}) EXPECT_EQ(c.EvaluateKeyword(keyword), "\n") << keyword;
       for (const char* gone : {"Iron Will", "Weapon Finesse"}) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
       for (const std::string& gone : rogueFeatures) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
 
@@ -163,6 +165,8 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
       EXPECT_EQ(back.damageReduction, "");
       for (const Strings& languages : {back.languages, back.sheetLanguages, back.printedLanguages})
         EXPECT_EQ(languages, (Strings{"Common", "Elven"}));
+      EXPECT_EQ(c.EvaluateKeyword("LanguageDisplay"), "Common, Elven");
+      EXPECT_EQ(c.EvaluateKeyword("Language 0"), "Elven");
     }
   }
 }
