@@ -595,8 +595,12 @@ class character : public CharacterRecord,
   // drawn at random from those open to it (first its race's and classes' own, as
   // the points of Intelligence ask); the number learned.
   int LearnBonusLanguages();
+  // Whether the character has no Intelligence score (a skeleton, a zombie): a
+  // mindless creature speaks no language, while those it learned stay with it.
+  bool LanguagesTakenAway();
   // The configured languages, in their order, that the character speaks: those
-  // it learned or knows by affects, and those of its race.
+  // it learned or knows by affects, and those of its race; none while they are
+  // taken away.
   std::vector<std::string> GetSpokenLanguages();
 
   // ---- Weapon proficiencies (character_weapon_proficiencies.cpp) ----

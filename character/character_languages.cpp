@@ -87,9 +87,11 @@ int character::ForgetLanguagesBeyondPoints() {
   return forgotten;
 }
 
+bool character::LanguagesTakenAway() { return LacksAbility(kIntelligence); }
+
 std::vector<std::string> character::GetSpokenLanguages() {
   std::vector<std::string> spoken;
-  if (!gConfigData) return spoken;
+  if (!gConfigData || LanguagesTakenAway()) return spoken;
   for (const std::string& language : gConfigData->Languages)
     if (KnowsLanguage(language) || IsRaceLanguage(language)) spoken.push_back(language);
   return spoken;

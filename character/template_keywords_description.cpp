@@ -117,7 +117,8 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
     case kKwCustomPoint: value = std::to_string(c.GetPointTypeValue(args.text, "")); return true;
 
     case kKwLanguage:
-      value = n >= 0 && n < c.Languages.Count() ? c.Languages[static_cast<std::size_t>(n)] : std::string();
+      value = n >= 0 && n < c.Languages.Count() && !c.LanguagesTakenAway() ? c.Languages[static_cast<std::size_t>(n)]
+                                                                            : std::string();
       return true;
     case kKwLanguageDisplay: {
       JoinedList known;

@@ -97,9 +97,15 @@ void RGCharFeats::FillFeatLists() {
       ++position;
     }
   }
-  for (const FeatPickedData& pick : c->FeatsPicked)
+  // A feat a template takes away stays with the character out of force: the
+  // page lists the feats held, as the sheets do.
+  const std::vector<bool> inForce = c->FeatsInForce();
+  for (std::size_t i = 0; i < c->FeatsPicked.Items.size(); ++i) {
+    if (!inForce.empty() && !inForce[i]) continue;
+    const FeatPickedData& pick = c->FeatsPicked.Items[i];
     PickedFeatsList->addItem(pick.PickKind == kPickVirtual ? FeatsText("Virtual: " + pick.DisplayName)
                                                            : FeatsText(pick.DisplayName));
+  }
   if (AvailableFeatsList->count() > 0) AvailableFeatsList->setCurrentRow(0);
   if (PickedFeatsList->count() > 0) PickedFeatsList->setCurrentRow(0);
   InvalidateArea(2 * width() / 3 + 10, 10, 80, 50);

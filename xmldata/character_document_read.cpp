@@ -315,7 +315,9 @@ void ReadLanguages(character& c, xmlNs* ns, const xmlNode* e) {
   std::string text;
   if (Attr(e, "Taken", text)) c.LanguagesTaken = XmlAttrToInt(text);
   for (const xmlNode* child = e->children; child; child = child->next)
-    if (IsSchemaElement(child, "Language", ns) && XmlGetAttr(child, text, "Name")) c.Languages.Add(text);
+    if ((IsSchemaElement(child, "Language", ns) || IsSchemaElement(child, "Suppressed-Language", ns)) &&
+        XmlGetAttr(child, text, "Name"))
+      c.Languages.Add(text);
 }
 
 void ReadHitPoints(character& c, xmlNs* ns, xmlDoc* doc, const xmlNode* e) {

@@ -239,7 +239,9 @@ void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
 void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* languages = XmlAddChild(parent, ns, "Languages");
   XmlSetInt(languages, "Taken", c.LanguagesTaken);
-  for (const std::string& name : c.Languages) XmlSetText(XmlAddChild(languages, ns, "Language"), "Name", name);
+  // A mindless creature speaks none: those it learned are kept under a name no sheet lists.
+  const char* learned = c.LanguagesTakenAway() ? "Suppressed-Language" : "Language";
+  for (const std::string& name : c.Languages) XmlSetText(XmlAddChild(languages, ns, learned), "Name", name);
   // The languages the race and affects give, which the reader leaves to the race.
   for (const std::string& name : c.GetSpokenLanguages())
     if (!c.Languages.Find(name)) XmlSetText(XmlAddChild(languages, ns, "Free-Language"), "Name", name);

@@ -8,6 +8,9 @@
   <xsl:output method="html" encoding="UTF-8" indent="yes"
       doctype-public="-//W3C//DTD HTML 4.01//EN" doctype-system="http://www.w3.org/TR/html4/strict.dtd"/>
 
+  <xsl:variable name="upper" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"/>
+  <xsl:variable name="lower" select="'abcdefghijklmnopqrstuvwxyz'"/>
+
   <xsl:template match="/">
     <html>
       <head>
@@ -78,11 +81,13 @@
       <xsl:call-template name="attacks"><xsl:with-param name="label">Attack</xsl:with-param><xsl:with-param name="full" select="false()"/></xsl:call-template>
       <xsl:call-template name="attacks"><xsl:with-param name="label">Full Attack</xsl:with-param><xsl:with-param name="full" select="true()"/></xsl:call-template>
       <!-- Damage reduction and spell resistance close the special qualities as
-           figures; a feature that only names the damage reduction is left to them. -->
+           figures; a feature that only names the damage reduction, in any case
+           ("Damage reduction 5/bludgeoning"), is left to them. -->
       <xsl:variable name="dr" select="string(vmxml:Damage-Reduction[@String != 'None']/@String)"/>
       <xsl:variable name="sr" select="number(vmxml:Spell-Resistance/@Value)"/>
       <xsl:variable name="qualities" select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]
-          [not($dr != '' and (starts-with(@Name, 'Damage Reduction') or starts-with(vmxml:Display, 'Damage Reduction')))]"/>
+          [not($dr != '' and (starts-with(translate(@Name, $upper, $lower), 'damage reduction')
+                              or starts-with(translate(vmxml:Display, $upper, $lower), 'damage reduction')))]"/>
       <xsl:if test="$qualities or $dr != '' or $sr &gt; 0">
         <xsl:call-template name="line">
           <xsl:with-param name="label">Special Qualities</xsl:with-param>

@@ -2,7 +2,8 @@
 // figures in the statblock and the sheet made from its document, saved in
 // either file form and read back: the hit dice its class levels left, its base
 // attack, saves and challenge rating by them, no skills, the template's feats
-// and none of the class's features. Taken away, the rogue it was is back.
+// named once, its damage reduction once, none of the class's features and, with
+// no Intelligence, no language. Taken away, the rogue it was is back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "character/character.h"
 #include "charsheet/character_exports.h"
+#include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 #include "tests/support/character_outputs.h"
@@ -31,19 +33,27 @@ struct Outputs {
   Strings saves;
   std::map<std::string, std::string> skills;
   Strings abilities;  // feats, then special qualities
+  std::string damageReduction;
   std::size_t sheetSkillRows = 0;
+  // The statblock's, the HTML sheet's and the printed sheet's, sorted.
+  Strings languages;
+  Strings sheetLanguages;
+  Strings printedLanguages;
 };
 
 class MindlessUndeadOutputsTest : public OnShippedRulesNoDocumentTest {
  protected:
 
   // A human rogue 6 (Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10) whose hit
-  // dice rolled 6 4 3 5 2 6, with Iron Will and Weapon Finesse and 9 ranks of Hide.
+  // dice rolled 6 4 3 5 2 6, with Iron Will and Weapon Finesse, 9 ranks of Hide,
+  // Common of the race and Elven learned by Int 12.
   static character RogueSix() {
     character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
     c.Name = "Sly";
     for (const char* feat : {"Iron Will", "Weapon Finesse"}) EXPECT_TRUE(c.TakeFeat(feat, "None", {}));
     c.StepSkillRanksToward(gConfigData->FindSkill("Hide"), 9.0f, c.CurrentClass);
+    c.CalcLanguagePoints(true);
+    EXPECT_TRUE(c.LearnLanguage("Elven"));
     return c;
   }
 
@@ -53,11 +63,18 @@ class MindlessUndeadOutputsTest : public OnShippedRulesNoDocumentTest {
     const std::string statblock =
         TransformWithShipped(path, ShippedSheet::Statblock, TempPath("sly-block.html").string());
     const OutputFigures figures = StatblockFigures(statblock);
-    Outputs shown{figures.challengeRating, figures.hitDice, figures.baseAttackGrapple, figures.saves,
-                  figures.skills, figures.abilities};
     const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("sly-sheet.html").string());
-    shown.sheetSkillRows = HtmlTableRows(sheet, "Skill").size();
-    return shown;
+    return {figures.challengeRating,
+            figures.hitDice,
+            figures.baseAttackGrapple,
+            figures.saves,
+            figures.skills,
+            figures.abilities,
+            figures.damageReduction,
+            HtmlTableRows(sheet, "Skill").size(),
+            figures.languages,
+            HtmlSheetFigures(sheet).languages,
+            PrintedSheetFigures(c).languages};
   }
 
   // Saved in the form and read into a new character.
@@ -78,6 +95,15 @@ bool Lists(const Strings& list, const std::string& entry) {
   return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
+std::size_t TimesListed(const Strings& list, const std::string& entry) {
+  return static_cast<std::size_t>(std::count(list.begin(), list.end(), entry));
+}
+
+// An entry that names a damage reduction, in any case: the figure closes the line.
+bool NamesDamageReduction(const std::string& entry) {
+  return platform::StartsWithNoCase(entry, "damage reduction") || entry.rfind("DR ", 0) == 0;
+}
+
 TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFiguresThroughEitherFile) {
   const Strings rogueFeatures = {"Sneak Attack +3d6", "Trapfinding", "Evasion", "Trap Sense +2", "Uncanny Dodge"};
   const struct {
@@ -87,13 +113,14 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
     const char* baseAttackGrapple;
     Strings saves;
     const char* feat;  // the template's
+    const char* damageReduction;
   } cases[] = {
       // One d12 (the first level's 6); base attack +0, grapple +1 (Str 12); Fort
-      // +0, Ref +0 + 3 (Dex 16), Will +2; CR 1/3.
-      {"Skeleton", "1/3", "1d12 (6 hp)", "+0/+1", {"+0", "+3", "+2"}, "Improved Initiative"},
+      // +0, Ref +0 + 3 (Dex 16), Will +2; CR 1/3; DR 5/bludgeoning.
+      {"Skeleton", "1/3", "1d12 (6 hp)", "+0/+1", {"+0", "+3", "+2"}, "Improved Initiative", "5/bludgeoning"},
       // Two d12s (6 and 4) and Toughness's 3; base attack +1, grapple +3 (Str 14);
-      // Fort +0, Ref +0 + 1 (Dex 12), Will +1 + 2; CR 1/2.
-      {"Zombie", "1/2", "2d12+3 (13 hp)", "+1/+3", {"+0", "+1", "+3"}, "Toughness"},
+      // Fort +0, Ref +0 + 1 (Dex 12), Will +1 + 2; CR 1/2; DR 5/slashing.
+      {"Zombie", "1/2", "2d12+3 (13 hp)", "+1/+3", {"+0", "+1", "+3"}, "Toughness", "5/slashing"},
   };
   for (const auto& k : cases) {
     for (const bool document : {true, false}) {
@@ -103,6 +130,8 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
       ASSERT_TRUE(rogue.TakeTemplate(k.name));
       character c("Loaded Character");
       SaveAndRead(rogue, document, c);
+      // The language learned is kept for when the template goes.
+      EXPECT_EQ(c.Languages.Items, Strings{"Elven"});
 
       const Outputs shown = OutputsOf(c);
       EXPECT_EQ(shown.challengeRating, k.challengeRating);
@@ -111,7 +140,15 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
       EXPECT_EQ(shown.saves, k.saves);
       EXPECT_TRUE(shown.skills.empty());
       EXPECT_EQ(shown.sheetSkillRows, 0u);
-      EXPECT_TRUE(Lists(shown.abilities, k.feat));
+      EXPECT_EQ(TimesListed(shown.abilities, k.feat), 1u);
+      EXPECT_EQ(shown.damageReduction, k.damageReduction);
+      EXPECT_EQ(std::count_if(shown.abilities.begin(), shown.abilities.end(), NamesDamageReduction), 0);
+      // Mindless, it speaks no language.
+      EXPECT_EQ(shown.languages, Strings{});
+      EXPECT_EQ(shown.sheetLanguages, Strings{});
+      EXPECT_EQ(shown.printedLanguages, Strings{});
+      // Nor does a statblock of the user's own keywords (an empty value is a line break).
+      for (const char* keyword : {"LanguageDisplay", "Language 0"}) EXPECT_EQ(c.EvaluateKeyword(keyword), "\n") << keyword;
       for (const char* gone : {"Iron Will", "Weapon Finesse"}) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
       for (const std::string& gone : rogueFeatures) EXPECT_FALSE(Lists(shown.abilities, gone)) << gone;
 
@@ -125,6 +162,11 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
       EXPECT_EQ(back.skills.at("Hide"), "+11");
       for (const char* feat : {"Iron Will", "Weapon Finesse"}) EXPECT_TRUE(Lists(back.abilities, feat)) << feat;
       for (const std::string& feature : rogueFeatures) EXPECT_TRUE(Lists(back.abilities, feature)) << feature;
+      EXPECT_EQ(back.damageReduction, "");
+      for (const Strings& languages : {back.languages, back.sheetLanguages, back.printedLanguages})
+        EXPECT_EQ(languages, (Strings{"Common", "Elven"}));
+      EXPECT_EQ(c.EvaluateKeyword("LanguageDisplay"), "Common, Elven");
+      EXPECT_EQ(c.EvaluateKeyword("Language 0"), "Elven");
     }
   }
 }

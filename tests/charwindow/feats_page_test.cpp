@@ -313,4 +313,32 @@ TEST_F(FeatsPageTest, RemovingAFeatTakesTheFeatsThatNeedItAfterNamingThem) {
   EXPECT_FALSE(c.HasFeat("Dodge", false));
 }
 
+// A rogue 6 who took Improved Initiative and Iron Will becomes a skeleton: the
+// page lists the feats in force, the template's Improved Initiative once and
+// none of the rogue's own, which come back when the template goes.
+TEST_F(FeatsPageTest, ASkeletonListsTheTemplatesFeatOnceAndTheRoguesFeatsComeBackWhenItGoes) {
+  StartShown();
+  RGCharacterMDIChild* window = MakeCharacter("Human", "Rogue", {12, 14, 12, 12, 10, 10}, 6);
+  ASSERT_NE(window, nullptr);
+  character& c = *window->GetCharacter();
+  RGCharFeats* page = Feats(window);
+  for (const char* feat : {"Improved Initiative", "Iron Will"}) ASSERT_TRUE(Take(page, feat)) << feat;
+  auto listed = [&](const char* feat) {
+    return page->PickedFeatsList->findItems(QString::fromLatin1(feat), Qt::MatchExactly).size();
+  };
+
+  ui.answers = {platform::IDNO};
+  ASSERT_TRUE(c.TakeTemplate("Skeleton"));
+  page->FillFeatLists();
+  EXPECT_EQ(listed("Improved Initiative"), 1);
+  EXPECT_EQ(listed("Iron Will"), 0);
+  EXPECT_EQ(listed("Skeleton"), 1);
+
+  ASSERT_TRUE(c.RemoveFeatWithDependents("Skeleton"));
+  page->FillFeatLists();
+  EXPECT_EQ(listed("Improved Initiative"), 1);
+  EXPECT_EQ(listed("Iron Will"), 1);
+  EXPECT_EQ(listed("Skeleton"), 0);
+}
+
 }  // namespace
