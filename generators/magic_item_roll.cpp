@@ -11,6 +11,7 @@
 #include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/ui_services.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"
@@ -336,9 +337,11 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
-  // The weapon's entry is priced as the rules list it, masterwork part included
-  // (ammunition by the fifty); without a price the base object gives it.
-  PriceMagicArms(source.Tables(), item, abilityType, weapon->cost > 0 ? weapon->cost : item.BaseObjectPrice());
+  // The weapon's entry is priced as the rules list it, masterwork part included;
+  // without a price the base object gives it, and ammunition is priced for the
+  // pieces the entry names.
+  const bool listed = weapon->cost > 0 && !AmmunitionPiecesOf(item).Any();
+  PriceMagicArms(source.Tables(), item, abilityType, listed ? weapon->cost : item.BaseObjectPrice());
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -88,6 +89,10 @@ void RGMagicItem::SetEnhancement(int enhancement) {
 std::int64_t RGMagicItem::BaseObjectPrice() const {
   const Obj_Data* object = GetObject();
   if (!object) return 0;
+  // Ammunition of the tables is priced for its own pieces: its share of the
+  // bundle's price and 6 gp a piece for the masterwork part.
+  if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*this); ammunition.Any() && !specific)
+    return ammunition.ShareOf(object->Cost) + MulWide(ammunition.pieces, kMasterworkAmmunitionPiece);
   // The masterwork part follows the base object: 300 gp for a weapon (600 for a
   // double weapon), 150 gp for armor and shields.
   const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;

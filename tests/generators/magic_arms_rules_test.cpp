@@ -9,11 +9,13 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generators/magic_item_roll.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
@@ -77,16 +79,44 @@ TEST_F(MagicArmsRulesTest, PricesAreTheRulesPrices) {
     PriceMagicArms(Tables(), item, AbilityTypeOfKind(c.kind), item.BaseObjectPrice());
     EXPECT_EQ(item.cost, c.gold * 100) << item.GetDisplayName();
   }
+}
 
-  // Magic ammunition is priced by the fifty: the rules list fifty arrows, bolts
-  // or bullets at 350 gp with their masterwork part, so +1 arrows cost 2,000 + 350.
-  for (const char* ammunition : {"Arrows (50)", "Crossbow Bolts (50)", "Sling Bullets (50)"}) {
-    const RGMagicSpecial* entry = Entry("Common Ranged Weapons", ammunition);
-    ASSERT_NE(entry, nullptr) << ammunition;
-    EXPECT_EQ(entry->cost, 35000) << ammunition;
-    RGMagicItem arrows = Item(entry->objectName.c_str(), kMagicCommonRanged, 1, {});
-    PriceMagicArms(Tables(), arrows, 1, entry->cost);
-    EXPECT_EQ(arrows.cost, 235000) << ammunition;
+// Magic ammunition is the fifty pieces its entry names and is priced for them
+// (SRD): the enhancement covers all fifty, the masterwork part is 6 gp a piece,
+// and the plain pieces cost arrows 1 gp the 20, bolts 1 gp the 10 and bullets
+// 1 sp the 10. Made by the guided choice, as a dungeon's treasure has it.
+TEST_F(MagicArmsRulesTest, MagicAmmunitionIsTheFiftyPiecesItsEntryNamesAtTheirPrice) {
+  auto at = [&](const char* table, const char* name) { return Tables().FindTable(table)->IndexOfName(name); };
+  struct Case {
+    const char* entry;
+    const char* bonus;
+    int bundle;  // pieces of the base object
+    int copper;
+  } const cases[] = {
+      // 2,000 + 50 x 6 + 2.5 = 2,302.5 gp.
+      {"Arrows (50)", "Weapon +1", 20, 230250},
+      // 2,000 + 300 + 5 = 2,305 gp.
+      {"Crossbow Bolts (50)", "Weapon +1", 10, 230500},
+      // 2,000 + 300 + 0.5 = 2,300.5 gp.
+      {"Sling Bullets (50)", "Weapon +1", 10, 230050},
+      // 3 x 3 x 2,000 + 300 + 2.5 = 18,302.5 gp.
+      {"Arrows (50)", "Weapon +3", 20, 1830250},
+      // 18,000 + 300 + 5 = 18,305 gp.
+      {"Crossbow Bolts (50)", "Weapon +3", 10, 1830500},
+      // 18,000 + 300 + 0.5 = 18,300.5 gp.
+      {"Sling Bullets (50)", "Weapon +3", 10, 1830050},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bonus) + " " + c.entry);
+    ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"), at("Weapons", c.bonus),
+                      at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", c.entry)};
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().ChooseItem(item));
+    EXPECT_EQ(item.GetDisplayName(), std::string(c.bonus).substr(7) + " " + c.entry);
+    EXPECT_EQ(item.cost, c.copper);
+    const AmmunitionPieces pieces = AmmunitionPiecesOf(item);
+    EXPECT_EQ(pieces.pieces, 50);
+    EXPECT_EQ(pieces.bundle, c.bundle);
   }
 }
 
@@ -297,8 +327,13 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
     return false;
   };
   // The base item's price: the weapon's listed price (masterwork included) when the
-  // weapon tables list it, else the object and its masterwork part.
+  // weapon tables list it, else the object and its masterwork part. Fifty pieces
+  // of ammunition: 6 gp each and the plain pieces (arrows 1 gp the 20, bolts 1 gp
+  // the 10, bullets 1 sp the 10).
   auto basePrice = [&](const RGMagicItem& item, bool listed) -> long long {
+    for (const auto& [ammunition, copper] : {std::pair{"Arrows (50)", 30250}, std::pair{"Crossbow Bolts (50)", 30500},
+                                             std::pair{"Sling Bullets (50)", 30050}})
+      if (listed && item.name == ammunition) return copper;
     if (listed)
       for (const char* table : {"Common Melee Weapons", "Uncommon Weapons", "Common Ranged Weapons"})
         if (const RGMagicSpecial* weapon = Entry(table, item.name)) return weapon->cost;
