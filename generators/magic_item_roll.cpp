@@ -314,13 +314,8 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
 
   const RGMagicSpecial* type = source.Take("Weapon Type Determination");
   if (!type) return false;
-  const char* weaponTable = nullptr;
-  switch (type->kind) {
-    case kMagicCommonRanged: weaponTable = "Common Ranged Weapons"; break;
-    case kMagicCommonMelee: weaponTable = "Common Melee Weapons"; break;
-    case kMagicUncommonWeapon: weaponTable = "Uncommon Weapons"; break;
-    default: return false;
-  }
+  const char* weaponTable = WeaponTableName(type->kind);
+  if (!weaponTable) return false;
   const RGMagicSpecial* weapon = source.Take(weaponTable);
   if (!weapon) return false;
   const int mighty = type->kind == kMagicCommonRanged ? weapon->bonus : 0;
@@ -337,11 +332,9 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   item.SetMighty(mighty);
   item.objectName = weapon->objectName;
   item.affects.Append(weapon->affects);
-  // The weapon's entry is priced as the rules list it, masterwork part included;
-  // without a price the base object gives it, and ammunition is priced for the
-  // pieces the entry names.
-  const bool listed = weapon->cost > 0 && !AmmunitionPiecesOf(item).Any();
-  PriceMagicArms(source.Tables(), item, abilityType, listed ? weapon->cost : item.BaseObjectPrice());
+  // The weapon's entry is priced as the rules list it, masterwork part included
+  // (ammunition by the fifty); without a price the base object gives it.
+  PriceMagicArms(source.Tables(), item, abilityType, weapon->cost > 0 ? weapon->cost : item.BaseObjectPrice());
   return true;
 }
 

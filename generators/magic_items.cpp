@@ -36,6 +36,14 @@ bool TakesMighty(const Obj_Data* object) {
   return object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagMighty) != 0;
 }
 
+// What the weapon table of the item's kind lists its entry at; 0 where none lists it.
+std::int64_t ListedWeaponPrice(const RGMagicItem& item) {
+  const char* table = gConfigData ? WeaponTableName(item.kind) : nullptr;
+  const RGMagicSpecials* weapons = table ? gConfigData->MagicTables.FindTable(table) : nullptr;
+  const int at = weapons ? weapons->IndexOfName(item.name) : -1;
+  return at < 0 ? 0 : std::max(weapons->Entries[static_cast<std::size_t>(at)].cost, 0);
+}
+
 }  // namespace
 
 int MagicObjectIndex(std::string_view objectName) {
@@ -89,10 +97,13 @@ void RGMagicItem::SetEnhancement(int enhancement) {
 std::int64_t RGMagicItem::BaseObjectPrice() const {
   const Obj_Data* object = GetObject();
   if (!object) return 0;
-  // Ammunition of the tables is priced for its own pieces: its share of the
-  // bundle's price and 6 gp a piece for the masterwork part.
-  if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*this); ammunition.Any() && !specific)
+  // Ammunition of the tables is priced for its own pieces: as the weapon tables
+  // list them (fifty arrows at 350 gp, masterwork part included), or else its
+  // share of the bundle's price and 6 gp a piece for the masterwork part.
+  if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*this); ammunition.Any() && !specific) {
+    if (const std::int64_t listed = ListedWeaponPrice(*this); listed > 0) return listed;
     return ammunition.ShareOf(object->Cost) + MulWide(ammunition.pieces, kMasterworkAmmunitionPiece);
+  }
   // The masterwork part follows the base object: 300 gp for a weapon (600 for a
   // double weapon), 150 gp for armor and shields.
   const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "generators/magic_item_roll.h"
@@ -81,10 +80,10 @@ TEST_F(MagicArmsRulesTest, PricesAreTheRulesPrices) {
   }
 }
 
-// Magic ammunition is the fifty pieces its entry names and is priced for them
-// (SRD): the enhancement covers all fifty, the masterwork part is 6 gp a piece,
-// and the plain pieces cost arrows 1 gp the 20, bolts 1 gp the 10 and bullets
-// 1 sp the 10. Made by the guided choice, as a dungeon's treasure has it.
+// Magic ammunition is the fifty pieces its entry names and is priced for them:
+// the rules list fifty arrows, bolts or bullets at 350 gp with their masterwork
+// part, and the enhancement covers all fifty. Made by the guided choice, as a
+// dungeon's treasure has it.
 TEST_F(MagicArmsRulesTest, MagicAmmunitionIsTheFiftyPiecesItsEntryNamesAtTheirPrice) {
   auto at = [&](const char* table, const char* name) { return Tables().FindTable(table)->IndexOfName(name); };
   struct Case {
@@ -93,18 +92,14 @@ TEST_F(MagicArmsRulesTest, MagicAmmunitionIsTheFiftyPiecesItsEntryNamesAtTheirPr
     int bundle;  // pieces of the base object
     int copper;
   } const cases[] = {
-      // 2,000 + 50 x 6 + 2.5 = 2,302.5 gp.
-      {"Arrows (50)", "Weapon +1", 20, 230250},
-      // 2,000 + 300 + 5 = 2,305 gp.
-      {"Crossbow Bolts (50)", "Weapon +1", 10, 230500},
-      // 2,000 + 300 + 0.5 = 2,300.5 gp.
-      {"Sling Bullets (50)", "Weapon +1", 10, 230050},
-      // 3 x 3 x 2,000 + 300 + 2.5 = 18,302.5 gp.
-      {"Arrows (50)", "Weapon +3", 20, 1830250},
-      // 18,000 + 300 + 5 = 18,305 gp.
-      {"Crossbow Bolts (50)", "Weapon +3", 10, 1830500},
-      // 18,000 + 300 + 0.5 = 18,300.5 gp.
-      {"Sling Bullets (50)", "Weapon +3", 10, 1830050},
+      // 2,000 + 350 = 2,350 gp.
+      {"Arrows (50)", "Weapon +1", 20, 235000},
+      {"Crossbow Bolts (50)", "Weapon +1", 10, 235000},
+      {"Sling Bullets (50)", "Weapon +1", 10, 235000},
+      // 3 x 3 x 2,000 + 350 = 18,350 gp.
+      {"Arrows (50)", "Weapon +3", 20, 1835000},
+      {"Crossbow Bolts (50)", "Weapon +3", 10, 1835000},
+      {"Sling Bullets (50)", "Weapon +3", 10, 1835000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.bonus) + " " + c.entry);
@@ -327,13 +322,8 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
     return false;
   };
   // The base item's price: the weapon's listed price (masterwork included) when the
-  // weapon tables list it, else the object and its masterwork part. Fifty pieces
-  // of ammunition: 6 gp each and the plain pieces (arrows 1 gp the 20, bolts 1 gp
-  // the 10, bullets 1 sp the 10).
+  // weapon tables list it, else the object and its masterwork part.
   auto basePrice = [&](const RGMagicItem& item, bool listed) -> long long {
-    for (const auto& [ammunition, copper] : {std::pair{"Arrows (50)", 30250}, std::pair{"Crossbow Bolts (50)", 30500},
-                                             std::pair{"Sling Bullets (50)", 30050}})
-      if (listed && item.name == ammunition) return copper;
     if (listed)
       for (const char* table : {"Common Melee Weapons", "Uncommon Weapons", "Common Ranged Weapons"})
         if (const RGMagicSpecial* weapon = Entry(table, item.name)) return weapon->cost;

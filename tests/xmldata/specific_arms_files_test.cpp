@@ -222,8 +222,8 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
 
 // Magic ammunition of the weapon tables, made by the guided choice (a dungeon's
 // treasure) and bought, is the fifty pieces the rules price it for: the
-// enhancement, 6 gp a piece of masterwork and the plain pieces (arrows 1 gp and
-// 3 lb. the 20, bolts 1 gp and 1 lb. the 10, bullets 1 sp and 5 lb. the 10). A
+// enhancement and 350 gp for the fifty with their masterwork part, weighing as
+// fifty (arrows 3 lb. the 20, bolts 1 lb. the 10, bullets 5 lb. the 10). A
 // second bundle costs and weighs as much again; saved in either form, it comes
 // back the same.
 TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces) {
@@ -236,16 +236,16 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
     int copper;
     int pounds20;  // weight of the fifty in twentieths of a pound
   } const cases[] = {
-      // 2,000 + 300 + 2.5 gp; 50 x 3/20 lb. = 7 1/2 lb.
-      {"Arrows (50)", 1, 230250, 150},
-      // 2,000 + 300 + 5 gp; 50 x 1/10 lb. = 5 lb.
-      {"Crossbow Bolts (50)", 1, 230500, 100},
-      // 2,000 + 300 + 0.5 gp; 50 x 5/10 lb. = 25 lb.
-      {"Sling Bullets (50)", 1, 230050, 500},
-      // 2 x 2 x 2,000 + 300 + 2.5 gp.
-      {"Arrows (50)", 2, 830250, 150},
-      {"Crossbow Bolts (50)", 2, 830500, 100},
-      {"Sling Bullets (50)", 2, 830050, 500},
+      // 2,000 + 350 gp; 50 x 3/20 lb. = 7 1/2 lb.
+      {"Arrows (50)", 1, 235000, 150},
+      // 50 x 1/10 lb. = 5 lb.
+      {"Crossbow Bolts (50)", 1, 235000, 100},
+      // 50 x 5/10 lb. = 25 lb.
+      {"Sling Bullets (50)", 1, 235000, 500},
+      // 2 x 2 x 2,000 + 350 gp.
+      {"Arrows (50)", 2, 835000, 150},
+      {"Crossbow Bolts (50)", 2, 835000, 100},
+      {"Sling Bullets (50)", 2, 835000, 500},
   };
   character c = ShippedHuman("Fighter", 1, 10);
   constexpr int kPurse = 100000 * kGold;
@@ -297,7 +297,7 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
 // Earlier versions kept "+1 Arrows (50)" priced as twenty arrows: its magic held
 // the table's 2,350 gp less twenty arrows and a masterwork part of 150 gp
 // (2,199 gp), and the item cost 1 + 10 + 2,199 = 2,210 gp. Read again in either
-// form, it is priced for its fifty pieces, 2,302.5 gp, and the user is told; an
+// form, it is priced for its fifty pieces, 2,350 gp, and the user is told; an
 // item priced right is left alone.
 TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIsPricedAgainWithAWord) {
   const auto at = [](const char* table, const char* name) {
@@ -325,8 +325,8 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIs
     const LoadReport report;
     ReadFresh(document, path, back);
     ASSERT_EQ(back.ItemsCarried.Count(), 2);
-    EXPECT_EQ(back.GetItemPrice(0), 230250);
-    EXPECT_EQ(back.GetItemPrice(1), 230500);
+    EXPECT_EQ(back.GetItemPrice(0), 235000);
+    EXPECT_EQ(back.GetItemPrice(1), 235000);
     EXPECT_EQ(back.ItemsCarried[0].MagicItem->cost, 200000) << "the +1 alone";
     const std::vector<ReadProblem> told = report.Problems();
     ASSERT_EQ(told.size(), 1u);
