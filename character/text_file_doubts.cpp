@@ -39,6 +39,10 @@ void TextFileDoubts::UnmarkedHeads(const std::vector<std::string>& weapons) {
   if (!weapons.empty()) lines_.push_back(ItemsCarried::OtherHeadsText(weapons));
 }
 
+void TextFileDoubts::AmmunitionPrices(const std::vector<std::string>& items) {
+  if (!items.empty()) lines_.push_back(ItemsCarried::AmmunitionPricesText(items));
+}
+
 std::vector<std::string> TextFileDoubts::Lines() const {
   std::vector<std::string> lines;
   std::vector<std::string> counts;

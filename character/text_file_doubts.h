@@ -24,6 +24,8 @@ class TextFileDoubts {
   // Items of double weapons that did not say which head they are, read as the
   // second head of the weapons named.
   void UnmarkedHeads(const std::vector<std::string>& weapons);
+  // Magic ammunition priced again for the pieces it is (ItemsCarried::MendAmmunitionPrices).
+  void AmmunitionPrices(const std::vector<std::string>& items);
 
   // One line for each thing in doubt, worded for the user; empty when there is none.
   std::vector<std::string> Lines() const;

@@ -11,6 +11,7 @@
 #include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/ui_services.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"
@@ -313,13 +314,8 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
 
   const RGMagicSpecial* type = source.Take("Weapon Type Determination");
   if (!type) return false;
-  const char* weaponTable = nullptr;
-  switch (type->kind) {
-    case kMagicCommonRanged: weaponTable = "Common Ranged Weapons"; break;
-    case kMagicCommonMelee: weaponTable = "Common Melee Weapons"; break;
-    case kMagicUncommonWeapon: weaponTable = "Uncommon Weapons"; break;
-    default: return false;
-  }
+  const char* weaponTable = WeaponTableName(type->kind);
+  if (!weaponTable) return false;
   const RGMagicSpecial* weapon = source.Take(weaponTable);
   if (!weapon) return false;
   const int mighty = type->kind == kMagicCommonRanged ? weapon->bonus : 0;

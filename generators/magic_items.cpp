@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
@@ -33,6 +34,14 @@ bool IsEnhanceable(int kind) { return kind >= kMagicArmor && kind <= kMagicCommo
 // A composite bow: a weapon whose special flags allow a strength rating.
 bool TakesMighty(const Obj_Data* object) {
   return object && object->Kind == kObjectWeapon && (object->SpecialFlags() & kFlagMighty) != 0;
+}
+
+// What the weapon table of the item's kind lists its entry at; 0 where none lists it.
+std::int64_t ListedWeaponPrice(const RGMagicItem& item) {
+  const char* table = gConfigData ? WeaponTableName(item.kind) : nullptr;
+  const RGMagicSpecials* weapons = table ? gConfigData->MagicTables.FindTable(table) : nullptr;
+  const int at = weapons ? weapons->IndexOfName(item.name) : -1;
+  return at < 0 ? 0 : std::max(weapons->Entries[static_cast<std::size_t>(at)].cost, 0);
 }
 
 }  // namespace
@@ -88,6 +97,13 @@ void RGMagicItem::SetEnhancement(int enhancement) {
 std::int64_t RGMagicItem::BaseObjectPrice() const {
   const Obj_Data* object = GetObject();
   if (!object) return 0;
+  // Ammunition of the tables is priced for its own pieces: as the weapon tables
+  // list them (fifty arrows at 350 gp, masterwork part included), or else its
+  // share of the bundle's price and 6 gp a piece for the masterwork part.
+  if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*this); ammunition.Any() && !specific) {
+    if (const std::int64_t listed = ListedWeaponPrice(*this); listed > 0) return listed;
+    return ammunition.ShareOf(object->Cost) + MulWide(ammunition.pieces, kMasterworkAmmunitionPiece);
+  }
   // The masterwork part follows the base object: 300 gp for a weapon (600 for a
   // double weapon), 150 gp for armor and shields.
   const std::int64_t masterwork = object->Kind == kObjectWeapon ? object->MasterworkCost() : kMasterworkPrice;

@@ -46,7 +46,9 @@ class RGMagicItem {
   // item has a base object.
   void SetEnhancement(int enhancement);
   // The base object's cost and its masterwork price (30,000 for a weapon, 60,000 for
-  // a double one, 15,000 otherwise); 0 without a base object.
+  // a double one, 15,000 otherwise); 0 without a base object. Ammunition of the
+  // tables ("Arrows (50)" of "Arrows (20)") is its pieces' share of the bundle's
+  // cost and 600 a piece for the masterwork.
   std::int64_t BaseObjectPrice() const;
   // Leaves in `cost` what the item adds to a carried object that holds it: a weapon,
   // armor or shield priced whole (SetEnhancement and the generation) loses its base

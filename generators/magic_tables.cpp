@@ -253,6 +253,15 @@ const char* SpecialAbilityTableName(int type) {
   }
 }
 
+const char* WeaponTableName(int kind) {
+  switch (kind) {
+    case kMagicCommonRanged: return "Common Ranged Weapons";
+    case kMagicCommonMelee: return "Common Melee Weapons";
+    case kMagicUncommonWeapon: return "Uncommon Weapons";
+    default: return nullptr;
+  }
+}
+
 int RGMagicTables::SpecialAbilityBonus(std::string_view ability, int type) const {
   const RGMagicSpecials* table = FindTable(SpecialAbilityTableName(type));
   if (!table) return 0;

@@ -133,6 +133,9 @@ class RGMagicSpecials {
 // The special ability table of a melee weapon (type 0), ranged weapon (1),
 // shield (2) or armor (any other type).
 const char* SpecialAbilityTableName(int type);
+// The weapon table of a magic weapon kind ("Common Ranged Weapons"); null for
+// any other kind.
+const char* WeaponTableName(int kind);
 
 class RGMagicTables {
  public:

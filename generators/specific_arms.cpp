@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "generators/magic_items.h"
+#include "generators/magic_tables.h"
 #include "platform/case_fold.h"
+#include "rules/int_range.h"
 
 namespace {
 
@@ -65,7 +68,33 @@ const std::array<SpecificArmsFacts, 14>& Table() {
   return table;
 }
 
+// The count a name ends with, "(50)"; 0 when it ends with none.
+int CountInName(std::string_view name) {
+  const std::size_t open = name.rfind('(');
+  if (open == std::string_view::npos || name.size() < open + 3 || name.back() != ')') return 0;
+  long long count = 0;
+  for (const char digit : name.substr(open + 1, name.size() - open - 2)) {
+    if (digit < '0' || digit > '9' || count > 1000000) return 0;
+    count = count * 10 + (digit - '0');
+  }
+  return static_cast<int>(count);
+}
+
 }  // namespace
+
+std::int64_t AmmunitionPieces::ShareOf(std::int64_t bundleFigure) const {
+  return Any() ? MulWide(bundleFigure, pieces) / bundle : bundleFigure;
+}
+
+AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item) {
+  if (item.specific) {
+    const SpecificArmsFacts* facts = FindSpecificArmsFacts(item.name);
+    return facts && facts->pieces > 1 ? AmmunitionPieces{1, facts->pieces} : AmmunitionPieces{};
+  }
+  if (item.kind < kMagicCommonMelee || item.kind > kMagicCommonRanged) return {};
+  const AmmunitionPieces counted{CountInName(item.name), CountInName(item.objectName)};
+  return counted.Any() ? counted : AmmunitionPieces{};
+}
 
 const SpecificArmsFacts* FindSpecificArmsFacts(std::string_view name) {
   const auto& table = Table();

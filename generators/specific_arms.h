@@ -3,7 +3,10 @@
 // mithral shirt) is beyond its entry, which gives its name, base object, bonus
 // and whole price: its masterwork work, the piece of its base object it is, its
 // material's damage, and the armor figures its material or make changes.
+#include <cstdint>
 #include <string_view>
+
+class RGMagicItem;
 
 struct SpecificArmsFacts {
   std::string_view name;
@@ -21,3 +24,20 @@ struct SpecificArmsFacts {
 // The facts of the specific item of that name (ignoring case); none for an item
 // that is its base object made masterwork and magic, with its figures.
 const SpecificArmsFacts* FindSpecificArmsFacts(std::string_view name);
+
+// The pieces of ammunition a magic weapon is, against the pieces its base
+// object is sold by ("Arrows (20)"): a sleep arrow is 1 of 20, and "Arrows (50)"
+// of the tables 50 of 20, as the rules price magic ammunition by the fifty.
+// A count is the number its name ends with; `bundle` is 0 for an item that is
+// not ammunition sold by the piece.
+struct AmmunitionPieces {
+  int pieces = 0;
+  int bundle = 0;
+  bool Any() const { return bundle > 0 && pieces > 0; }
+  // What the pieces weigh or cost, as their share of their bundle's.
+  std::int64_t ShareOf(std::int64_t bundleFigure) const;
+};
+AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item);
+
+// Copper pieces of the masterwork part of one piece of ammunition (6 gp).
+inline constexpr int kMasterworkAmmunitionPiece = 600;

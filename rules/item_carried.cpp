@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "generators/magic_arms_rules.h"
 #include "generators/magic_tables.h"
 #include "generators/specific_arms.h"
 #include "platform/case_fold.h"
@@ -247,6 +248,9 @@ int ItemCarried::ComputeCost() {
   // held within the int range and summed in 64 bits.
   std::int64_t total = Object && !IsSecondHead() ? Object->Cost : 0;
   if (Object && IsMasterwork()) total += ClampToInt(MasterworkPrice());
+  // Magic ammunition is as many pieces as it is, priced for them.
+  if (Object && MagicItem && !IsSpecific() && AmmunitionPiecesOf(*MagicItem).Any())
+    total = ClampToInt(MagicItem->BaseObjectPrice());
   int mighty = GetMighty();
   if (Object && mighty > 0) total += ClampToInt(static_cast<std::int64_t>(Object->Cost) * mighty);
   if (MagicItem) total += MagicItem->cost;
@@ -273,13 +277,15 @@ int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
 
 std::int64_t ItemCarried::FineWeight(int wearerSize, int weightCode) const {
   if (!Object) return 0;
-  if (const SpecificArmsFacts* facts = SpecificFacts()) {
-    if (facts->weight >= 0 && (Object->Kind == kObjectArmor || Object->Kind == kObjectShield))
-      return Obj_Data::ApplyFineWeightCode(
-          Obj_Data::ScaleFineWeightBySize(wearerSize, static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
-          weightCode);
-    if (facts->pieces > 1) return Object->FineScaledWeight(wearerSize, weightCode) / facts->pieces;
-  }
+  if (const SpecificArmsFacts* facts = SpecificFacts();
+      facts && facts->weight >= 0 && (Object->Kind == kObjectArmor || Object->Kind == kObjectShield))
+    return Obj_Data::ApplyFineWeightCode(
+        Obj_Data::ScaleFineWeightBySize(wearerSize, static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
+        weightCode);
+  // Ammunition weighs its share of its bundle: a sleep arrow, fifty magic arrows.
+  if (MagicItem)
+    if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*MagicItem); ammunition.Any())
+      return ammunition.ShareOf(Object->FineScaledWeight(wearerSize, weightCode));
   if (Object->Kind == kObjectWeapon && Object->Values[kWeaponSizeCode] != 0)
     return Obj_Data::ApplyFineWeightCode(
         Obj_Data::ScaleFineWeightBySize(Size, static_cast<std::int64_t>(Object->Weight) * kFineWeightPerTenth),
@@ -645,4 +651,32 @@ std::string ItemsCarried::OtherHeadsText(const std::vector<std::string>& weapons
   return "it does not mark the second head of a double weapon, as earlier versions wrote it: a head right after "
          "the first head of the same weapon was read as that weapon's second head (" +
          JoinedWithAnd(names) + "; saved again, the file marks each head)";
+}
+
+std::vector<std::string> ItemsCarried::MendAmmunitionPrices() {
+  std::vector<std::string> mended;
+  if (!gConfigData) return mended;
+  const RGMagicTables& tables = gConfigData->MagicTables;
+  for (ItemCarried& item : Items) {
+    if (!item.Object || !item.MagicItem || item.IsSpecific() || item.MagicItem->bonus < 1) continue;
+    RGMagicItem& magic = *item.MagicItem;
+    const int type = AbilityTypeOfItem(magic);
+    const RGMagicSpecials* abilities = type < 0 ? nullptr : tables.FindTable(SpecialAbilityTableName(type));
+    if (!abilities || !AmmunitionPiecesOf(magic).Any()) continue;
+    const bool known = std::all_of(magic.specials.begin(), magic.specials.end(),
+                                   [&](const std::string& name) { return abilities->IndexOfName(name) >= 0; });
+    const std::int64_t price = MagicPartPrice(tables, magic, type);
+    if (!known || magic.cost <= price) continue;
+    magic.cost = ClampToInt(price);
+    item.ComputeCost();
+    mended.push_back(item.GetDisplayName());
+  }
+  return mended;
+}
+
+std::string ItemsCarried::AmmunitionPricesText(const std::vector<std::string>& items) {
+  if (items.empty()) return {};
+  return "it prices magic ammunition as the pieces of its base object's bundle, as earlier versions did: " +
+         JoinedWithAnd(items) +
+         " priced again for the pieces named, with their weight (saved again, the file keeps the new price)";
 }

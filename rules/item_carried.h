@@ -235,6 +235,16 @@ class ItemsCarried {
   // What the user is told of the weapons whose second head was so taken; empty for none.
   static std::string OtherHeadsText(const std::vector<std::string>& weapons);
 
+  // Magic ammunition that earlier versions kept priced as its base object's
+  // bundle ("+1 Arrows (50)" as twenty arrows) held in its magic's price what the
+  // tables ask for the fifty beyond that bundle. Such an item (its magic priced
+  // above what the loaded tables ask for its bonus and abilities, all known to
+  // them) takes the tables' price for its magic and is priced for the pieces it
+  // is. Returns the names of the items so priced again.
+  std::vector<std::string> MendAmmunitionPrices();
+  // What the user is told of them; empty for none.
+  static std::string AmmunitionPricesText(const std::vector<std::string>& items);
+
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }
   void Clear() { Items.clear(); }

@@ -14,6 +14,7 @@
 #include "generators/magic_item_roll.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
+#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "platform/random.h"
 #include "rules/config_data.h"
@@ -77,16 +78,40 @@ TEST_F(MagicArmsRulesTest, PricesAreTheRulesPrices) {
     PriceMagicArms(Tables(), item, AbilityTypeOfKind(c.kind), item.BaseObjectPrice());
     EXPECT_EQ(item.cost, c.gold * 100) << item.GetDisplayName();
   }
+}
 
-  // Magic ammunition is priced by the fifty: the rules list fifty arrows, bolts
-  // or bullets at 350 gp with their masterwork part, so +1 arrows cost 2,000 + 350.
-  for (const char* ammunition : {"Arrows (50)", "Crossbow Bolts (50)", "Sling Bullets (50)"}) {
-    const RGMagicSpecial* entry = Entry("Common Ranged Weapons", ammunition);
-    ASSERT_NE(entry, nullptr) << ammunition;
-    EXPECT_EQ(entry->cost, 35000) << ammunition;
-    RGMagicItem arrows = Item(entry->objectName.c_str(), kMagicCommonRanged, 1, {});
-    PriceMagicArms(Tables(), arrows, 1, entry->cost);
-    EXPECT_EQ(arrows.cost, 235000) << ammunition;
+// Magic ammunition is the fifty pieces its entry names and is priced for them:
+// the rules list fifty arrows, bolts or bullets at 350 gp with their masterwork
+// part, and the enhancement covers all fifty. Made by the guided choice, as a
+// dungeon's treasure has it.
+TEST_F(MagicArmsRulesTest, MagicAmmunitionIsTheFiftyPiecesItsEntryNamesAtTheirPrice) {
+  auto at = [&](const char* table, const char* name) { return Tables().FindTable(table)->IndexOfName(name); };
+  struct Case {
+    const char* entry;
+    const char* bonus;
+    int bundle;  // pieces of the base object
+    int copper;
+  } const cases[] = {
+      // 2,000 + 350 = 2,350 gp.
+      {"Arrows (50)", "Weapon +1", 20, 235000},
+      {"Crossbow Bolts (50)", "Weapon +1", 10, 235000},
+      {"Sling Bullets (50)", "Weapon +1", 10, 235000},
+      // 3 x 3 x 2,000 + 350 = 18,350 gp.
+      {"Arrows (50)", "Weapon +3", 20, 1835000},
+      {"Crossbow Bolts (50)", "Weapon +3", 10, 1835000},
+      {"Sling Bullets (50)", "Weapon +3", 10, 1835000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bonus) + " " + c.entry);
+    ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"), at("Weapons", c.bonus),
+                      at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", c.entry)};
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().ChooseItem(item));
+    EXPECT_EQ(item.GetDisplayName(), std::string(c.bonus).substr(7) + " " + c.entry);
+    EXPECT_EQ(item.cost, c.copper);
+    const AmmunitionPieces pieces = AmmunitionPiecesOf(item);
+    EXPECT_EQ(pieces.pieces, 50);
+    EXPECT_EQ(pieces.bundle, c.bundle);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "tests/xmldata/shipped_character_files_fixture.h"
+#include "xmldata/load_report.h"
 
 namespace {
 
@@ -216,6 +217,121 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
     Read(document, path, back);
     ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
     for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
+// Magic ammunition of the weapon tables, made by the guided choice (a dungeon's
+// treasure) and bought, is the fifty pieces the rules price it for: the
+// enhancement and 350 gp for the fifty with their masterwork part, weighing as
+// fifty (arrows 3 lb. the 20, bolts 1 lb. the 10, bullets 5 lb. the 10). A
+// second bundle costs and weighs as much again; saved in either form, it comes
+// back the same.
+TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces) {
+  const auto at = [](const char* table, const char* name) {
+    return gConfigData->MagicTables.FindTable(table)->IndexOfName(name);
+  };
+  struct Case {
+    const char* entry;
+    int bonus;
+    int copper;
+    int pounds20;  // weight of the fifty in twentieths of a pound
+  } const cases[] = {
+      // 2,000 + 350 gp; 50 x 3/20 lb. = 7 1/2 lb.
+      {"Arrows (50)", 1, 235000, 150},
+      // 50 x 1/10 lb. = 5 lb.
+      {"Crossbow Bolts (50)", 1, 235000, 100},
+      // 50 x 5/10 lb. = 25 lb.
+      {"Sling Bullets (50)", 1, 235000, 500},
+      // 2 x 2 x 2,000 + 350 gp.
+      {"Arrows (50)", 2, 835000, 150},
+      {"Crossbow Bolts (50)", 2, 835000, 100},
+      {"Sling Bullets (50)", 2, 835000, 500},
+  };
+  character c = ShippedHuman("Fighter", 1, 10);
+  constexpr int kPurse = 100000 * kGold;
+  c.Coins.SetValue(kPurse);
+  long long paid = 0;
+  std::vector<Seen> bought;
+  for (const Case& k : cases) {
+    const std::string name = "+" + std::to_string(k.bonus) + " " + k.entry;
+    SCOPED_TRACE(name);
+    ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"),
+                      at("Weapons", ("Weapon +" + std::to_string(k.bonus)).c_str()),
+                      at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", k.entry)};
+    RGMagicItem chosen;
+    ASSERT_TRUE(gConfigData->MagicTables.ChooseItem(chosen));
+    const int position = c.ItemsCarried.Count();
+    ASSERT_TRUE(gear::AddMagicItemPaid(c, chosen, false));
+    ASSERT_EQ(c.ItemsCarried.Count(), position + 1);
+    paid += k.copper;
+    EXPECT_EQ(c.Coins.GetTotalValue(), kPurse - paid);
+    const Seen seen = See(c, position);
+    EXPECT_EQ(seen.name, name);
+    EXPECT_EQ(seen.price, k.copper);
+    EXPECT_EQ(seen.bonus, k.bonus);
+    EXPECT_TRUE(seen.masterwork);
+    EXPECT_EQ(seen.weight, k.pounds20 * 6LL) << "twentieths of a pound";
+
+    ASSERT_EQ(gear::ChangeQuantity(c, position, 1), gear::TradeResult::Done);
+    paid += k.copper;
+    EXPECT_EQ(c.GetItemPrice(position), 2 * k.copper);
+    EXPECT_EQ(c.Coins.GetTotalValue(), kPurse - paid);
+    std::string weight;
+    const ItemCarried& two = c.ItemsCarried[static_cast<std::size_t>(position)];
+    two.GetWeightText(weight, c.GetSize(), c.GetItemAffect(two, kAffectMaterialWeightMult));
+    EXPECT_EQ(weight, PoundsText(k.pounds20 * 12LL)) << "two bundles";
+    bought.push_back(See(c, position));
+  }
+
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    const std::string path = TempPath(document ? "ammunition.xml" : "ammunition.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    Read(document, path, back);
+    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
+    for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
+  }
+}
+
+// Earlier versions kept "+1 Arrows (50)" priced as twenty arrows: its magic held
+// the table's 2,350 gp less twenty arrows and a masterwork part of 150 gp
+// (2,199 gp), and the item cost 1 + 10 + 2,199 = 2,210 gp. Read again in either
+// form, it is priced for its fifty pieces, 2,350 gp, and the user is told; an
+// item priced right is left alone.
+TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIsPricedAgainWithAWord) {
+  const auto at = [](const char* table, const char* name) {
+    return gConfigData->MagicTables.FindTable(table)->IndexOfName(name);
+  };
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    character c = ShippedHuman("Fighter", 1, 10);
+    c.Coins.SetValue(10000 * kGold);
+    for (const char* entry : {"Arrows (50)", "Crossbow Bolts (50)"}) {
+      ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"), at("Weapons", "Weapon +1"),
+                        at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", entry)};
+      RGMagicItem chosen;
+      ASSERT_TRUE(gConfigData->MagicTables.ChooseItem(chosen));
+      ASSERT_TRUE(gear::AddMagicItemPaid(c, chosen, false));
+    }
+    ASSERT_EQ(c.ItemsCarried.Count(), 2);
+    ItemCarried& arrows = c.ItemsCarried[0];
+    arrows.MagicItem->cost = 219900;
+    arrows.Cost = 221000;
+    const std::string path = TempPath(document ? "earlier.xml" : "earlier.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+
+    character back("Read");
+    const LoadReport report;
+    ReadFresh(document, path, back);
+    ASSERT_EQ(back.ItemsCarried.Count(), 2);
+    EXPECT_EQ(back.GetItemPrice(0), 235000);
+    EXPECT_EQ(back.GetItemPrice(1), 235000);
+    EXPECT_EQ(back.ItemsCarried[0].MagicItem->cost, 200000) << "the +1 alone";
+    const std::vector<ReadProblem> told = report.Problems();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].uncertain);
+    EXPECT_NE(told[0].text.find(": +1 Arrows (50) priced again"), std::string::npos) << told[0].text;
   }
 }
 
