@@ -750,15 +750,17 @@ class character : public CharacterRecord,
   // Equip state -1 is the item's own, where a natural weapon strikes as its role
   // has it; 0 for anything but a weapon. A monster fights with the weapons of its
   // entry as one proficient with them.
-  int GetWeaponAttackBonus(int position, int equipState, bool proficient = false);
+  // A natural weapon's figures are those of the full attack asked for.
+  int GetWeaponAttackBonus(int position, int equipState, bool proficient = false,
+                           NaturalFigures figures = NaturalFigures::AsCarried);
   // Position -1 is unarmed (Strength alone); equip state -1 is the item's own, as
   // for the attack bonus.
-  int GetWeaponDamageBonus(int position, int equipState = -1);
+  int GetWeaponDamageBonus(int position, int equipState = -1, NaturalFigures figures = NaturalFigures::AsCarried);
   // The role of the natural weapon at the position in the full attack
   // (character_natural_attacks.cpp): secondary where it strikes beside a wielded
-  // weapon, else as what gave it names it, or the lone natural attack. None for
-  // anything else.
-  NaturalAttackRole GetNaturalAttackRole(int position);
+  // weapon (as carried), else as what gave it names it, or the lone natural
+  // attack. None for anything else.
+  NaturalAttackRole GetNaturalAttackRole(int position, NaturalFigures figures = NaturalFigures::AsCarried);
   // How many of the natural weapon's attacks at the position a full attack makes
   // beside the manufactured weapons wielded, as secondary attacks: all of a bite;
   // a claw, slam or touch only from a hand the gear leaves free, a claw only
@@ -768,6 +770,10 @@ class character : public CharacterRecord,
   // Those strikes as a full attack names them ("Claw", one of two claws); empty
   // where none strikes beside the weapons.
   std::string NaturalStrikesBesideWeaponsName(int position);
+  // One of the natural weapon at the position as an attack action strikes with
+  // it ("Claw", one of two): a primary or lone one, at its figures without
+  // weapons. Empty for a secondary one, which no attack action uses alone.
+  std::string NaturalAttackActionName(int position);
   // A manufactured weapon (an unarmed strike too) is wielded in a hand or both.
   bool WieldsWeapon() const;
   // The character takes a single action a round (a zombie): no full attack.
@@ -794,7 +800,7 @@ class character : public CharacterRecord,
   bool ShootsOnceARound(int position);
   // The damage of the weapon at the position: a monk's unarmed strike deals the
   // monk's unarmed damage; otherwise as the item's stat text.
-  std::string GetWeaponDamageText(int position);
+  std::string GetWeaponDamageText(int position, NaturalFigures figures = NaturalFigures::AsCarried);
   // A monk fights unarmed whatever else it carries: true when the character has
   // a monk's combat bonuses and carries no unarmed strike.
   bool LacksUnarmedStrike();
@@ -921,7 +927,7 @@ class character : public CharacterRecord,
   // ---- Items, treasure, the remaining weapon queries and NPC hit points
   // (character_items.cpp, character_weapon_queries.cpp, character_levels.cpp) ----
   // The damage dice of a weapon ("1d8+3") or "+N" of armour and shields; false for anything else.
-  bool GetItemStatText(int position, std::string& out);
+  bool GetItemStatText(int position, std::string& out, NaturalFigures figures = NaturalFigures::AsCarried);
   // Adds an item of the object (free when the flag is 1) and pays the price of the last item appended.
   void AddItem(int objectIndex, int free, int quantity, bool withTwin);
   // Pays the item's price back, removes it with a double weapon's other head;

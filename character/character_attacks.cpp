@@ -173,7 +173,7 @@ int character::GetWeaponEnhancementBonus(int position) {
   return ClampToInt(total);
 }
 
-int character::GetWeaponAttackBonus(int position, int equipState, bool proficient) {
+int character::GetWeaponAttackBonus(int position, int equipState, bool proficient, NaturalFigures figures) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return 0;
   const ItemCarried& item = *CarriedAt(position);
@@ -211,7 +211,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   // Carried as it is, a natural weapon strikes as its role: a secondary one at -5,
   // less what lessens the penalty of secondary attacks (Multiattack).
   if (equipState == -1 && weapon->IsNaturalAttack()) {
-    if (GetNaturalAttackRole(position) == NaturalAttackRole::Secondary)
+    if (GetNaturalAttackRole(position, figures) == NaturalAttackRole::Secondary)
       r -= std::max(0, kSecondaryNaturalPenalty - TotalAffects(kAffectMultiAttackPenaltyOffset));
     return ClampToInt(r);
   }
@@ -235,7 +235,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   return ClampToInt(r);
 }
 
-int character::GetWeaponDamageBonus(int position, int equipState) {
+int character::GetWeaponDamageBonus(int position, int equipState, NaturalFigures figures) {
   const int strength = GetAbilityModifier(kStrength, true);
   const ItemCarried* item = CarriedAt(position);
   if (!item) return strength;
@@ -255,7 +255,7 @@ int character::GetWeaponDamageBonus(int position, int equipState) {
     // secondary natural attack) half of a Strength bonus; a penalty counts in full
     // either way, as the game's rules have it. A touch carries its own damage.
     const int state = equipState == -1 ? item->EquipState : equipState;
-    const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position) : NaturalAttackRole::None;
+    const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position, figures) : NaturalAttackRole::None;
     const bool oneAndHalf =
         role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
     const bool half = role == NaturalAttackRole::Secondary ||

@@ -23,12 +23,12 @@ constexpr int kAffectNaturalAttackSides = kAffectNaturalAttackDice + 1;
 
 }  // namespace
 
-bool character::GetItemStatText(int position, std::string& out) {
+bool character::GetItemStatText(int position, std::string& out, NaturalFigures figures) {
   const ItemCarried* item = CarriedAt(position);
   if (!item || !item->Object) return false;
   const Obj_Data& object = *item->Object;
   if (object.Kind == kObjectWeapon) {
-    DamageDice dice(object.Values[kWeaponDiceCount], object.Values[kWeaponDieSides], GetWeaponDamageBonus(position));
+    DamageDice dice(object.Values[kWeaponDiceCount], object.Values[kWeaponDieSides], GetWeaponDamageBonus(position, -1, figures));
     if (!object.Name.empty()) {
       dice.ApplyNaturalAttackSums(SumAffectsFor(object.Name, kAffectNaturalAttackDiceBest, "None", false),
                                   SumAffectsFor(object.Name, kAffectNaturalAttackSidesBest, "None", false),

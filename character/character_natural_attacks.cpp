@@ -44,6 +44,15 @@ Ranking RankIn(const RGAffects& affects, const ItemsCarried& items, std::string_
   return Ranking::Unnamed;
 }
 
+// As many of the item as strike, named as a statblock names them ("Claw",
+// "(2 x)Claw").
+std::string NameOfStrikes(ItemCarried strikes, int count) {
+  strikes.SetQuantity(count);
+  std::string name;
+  strikes.GetFullName(name);
+  return name;
+}
+
 }  // namespace
 
 // The lists of affects that give natural weapons: the templates' and other
@@ -114,19 +123,22 @@ int character::NaturalStrikesBesideWeapons(int position) {
 std::string character::NaturalStrikesBesideWeaponsName(int position) {
   const int beside = NaturalStrikesBesideWeapons(position);
   if (beside < 1) return {};
-  ItemCarried strikes = *CarriedAt(position);
-  strikes.SetQuantity(beside);
-  std::string name;
-  strikes.GetFullName(name);
-  return name;
+  return NameOfStrikes(*CarriedAt(position), beside);
 }
 
-NaturalAttackRole character::GetNaturalAttackRole(int position) {
+std::string character::NaturalAttackActionName(int position) {
+  const NaturalAttackRole role = GetNaturalAttackRole(position, NaturalFigures::Unarmed);
+  if (role != NaturalAttackRole::Primary && role != NaturalAttackRole::Lone) return {};
+  return NameOfStrikes(*CarriedAt(position), 1);
+}
+
+NaturalAttackRole character::GetNaturalAttackRole(int position, NaturalFigures figures) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon || !weapon->IsNaturalAttack()) return NaturalAttackRole::None;
   // Beside a wielded weapon a natural attack made with it is a secondary one;
   // one that is not strikes instead of the weapon, as it would unarmed.
-  if (NaturalStrikesBesideWeapons(position) > 0) return NaturalAttackRole::Secondary;
+  if (figures == NaturalFigures::AsCarried && NaturalStrikesBesideWeapons(position) > 0)
+    return NaturalAttackRole::Secondary;
   long long naturalAttacks = 0;
   for (const ItemCarried& item : ItemsCarried) {
     const Obj_Data* object = item.Object.get();

@@ -88,7 +88,7 @@ std::string character::GetWeaponAttackText(int position, int equipState) {
   return GetIterativeAttackText(position, equipState);
 }
 
-std::string character::GetWeaponDamageText(int position) {
+std::string character::GetWeaponDamageText(int position, NaturalFigures figures) {
   const Obj_Data* weapon = WeaponAt(position);
   if (weapon && IsUnarmedStrike(*weapon) && HasMonkClass()) {
     // A monk grown or shrunk by an affect strikes as a monk of that size.
@@ -98,7 +98,7 @@ std::string character::GetWeaponDamageText(int position) {
     return dice.Format();
   }
   std::string text;
-  GetItemStatText(position, text);
+  GetItemStatText(position, text, figures);
   return text;
 }
 

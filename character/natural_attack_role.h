@@ -7,6 +7,11 @@
 
 enum class NaturalAttackRole { None, Lone, Primary, Secondary };
 
+// Which full attack a natural weapon's figures are for: the one it makes as the
+// character carries its gear (beside a wielded weapon, secondary), or the one it
+// makes without weapons, the alternative a statblock offers after "or".
+enum class NaturalFigures { AsCarried, Unarmed };
+
 // Flag 1 on a "Natural Attack # Dice (Best-of)" affect: the attack it gives is a
 // touch (a lich's), which deals what it carries and no Strength.
 inline constexpr int kNaturalDiceTouch = 1;

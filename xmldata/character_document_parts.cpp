@@ -30,6 +30,13 @@ void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs*
   XmlAddTextChild(display, ns, "Full-Attack-Text",
                   ammunition ? SignedText(enhancement) : c.GetWeaponAttackText(position));
   XmlAddTextChild(display, ns, "Damage-Text", c.GetWeaponDamageText(position));
+  // A natural weapon's figures in the full attack made without weapons, which a
+  // statblock offers in place of the weapons', and in an attack action.
+  if (weapon.IsNaturalAttack()) {
+    XmlAddTextChild(display, ns, "Unarmed-Attack-Text",
+                    SignedText(c.GetWeaponAttackBonus(position, -1, false, NaturalFigures::Unarmed)));
+    XmlAddTextChild(display, ns, "Unarmed-Damage-Text", c.GetWeaponDamageText(position, NaturalFigures::Unarmed));
+  }
   int range = c.GetCriticalRangeBonusAt(position);
   int multiplier = c.GetCriticalMultiplierBonusAt(position);
   if (range < 0) range = multiplier = 0;
@@ -61,6 +68,10 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   // (one claw from the free hand of two).
   if (const std::string beside = c.NaturalStrikesBesideWeaponsName(position); !beside.empty())
     XmlSetText(display, "Beside-Weapons", beside);
+  // One of it as an attack action strikes with it alone (a primary natural weapon).
+  if (object && object->IsNaturalAttack())
+    if (const std::string alone = c.NaturalAttackActionName(position); !alone.empty())
+      XmlSetText(display, "Attack-Action", alone);
   XmlSetText(display, "Weight", c.GetItemWeightText(item));
   text.clear();
   item.GetCostText(text);

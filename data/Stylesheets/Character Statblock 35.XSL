@@ -219,72 +219,68 @@
   <!-- One weapon per entry, each a way to attack: the single attack, or the full
        attack sequence. A monk's unarmed strike is listed with the weapons. In a
        full attack the weapons wielded together (a main hand's and an off hand's)
-       are one entry joined by "and", and the natural attacks strike together,
-       joined by "and". Beside the weapon wielded strike those the document marks
-       Beside-Weapons (a bite; a claw only from a free hand), named for as many as
-       strike; the others are a way of their own, after the weapons' ways, or in
-       its place among the weapons where none is wielded. A character of single
-       actions makes one attack a round: each weapon is a way of its own. The
-       single attack is made with the main weapon alone. -->
+       are one entry joined by "and". Beside the weapon wielded strike those
+       natural attacks the document marks Beside-Weapons (a bite; a claw only from
+       a free hand), named for as many as strike. The last way is the natural full
+       attack made without weapons: every natural attack together, joined by
+       "and", at its figures unarmed. Where a way joins attacks with "and" the
+       ways are parted by "; or". A character of single actions makes one attack
+       a round: each weapon is a way of its own. The single attack is made with
+       the main weapon alone, or with one primary natural weapon at its figures
+       unarmed (the document's Attack-Action). -->
   <xsl:template name="attacks">
     <xsl:param name="label"/>
     <xsl:param name="full"/>
     <xsl:variable name="weapons" select="vmxml:Items/vmxml:Item[vmxml:Display/vmxml:Damage-Text and vmxml:Display/vmxml:Range-Text != 'ammo'] | vmxml:Unarmed-Strike"/>
     <xsl:variable name="natural" select="$weapons[@Natural = 'Yes']"/>
     <xsl:variable name="beside" select="$natural[vmxml:Display/@Beside-Weapons]"/>
-    <xsl:variable name="apart" select="$natural[not(vmxml:Display/@Beside-Weapons)]"/>
     <xsl:variable name="made" select="$weapons[not(@Natural = 'Yes')]"/>
     <xsl:variable name="together" select="$made[vmxml:Other/@Worn = 'Dual-Wielded, Main Hand' or vmxml:Other/@Worn = 'Dual-Wielded, Off Hand'
         or vmxml:Other/@Worn = 'Wielded, Main Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand']"/>
     <xsl:variable name="paired" select="not(vmxml:Attack-Bonus/@Single-Actions = 'Yes') and count($together) &gt; 1 and $together[vmxml:Other/@Worn = 'Dual-Wielded, Off Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand']"/>
     <xsl:variable name="wielded" select="$together | $made[vmxml:Other/@Worn = 'Wielded, Two Hands']"/>
+    <xsl:variable name="or">
+      <xsl:choose>
+        <xsl:when test="$full and ($paired or ($wielded and $beside) or count($natural) &gt; 1)">; or </xsl:when>
+        <xsl:otherwise> or </xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
     <xsl:if test="$weapons">
       <xsl:call-template name="line">
         <xsl:with-param name="label" select="$label"/>
         <xsl:with-param name="value">
           <xsl:choose>
-            <xsl:when test="$full and $paired">
-              <xsl:for-each select="$together">
-                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
-                <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
-              </xsl:for-each>
-              <xsl:if test="$beside">
-                <xsl:text> and </xsl:text>
-                <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$beside"/><xsl:with-param name="beside" select="true()"/></xsl:call-template>
-              </xsl:if>
-              <xsl:for-each select="$made[count(. | $together) != count($together)]">
-                <xsl:text> or </xsl:text>
-                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
-              </xsl:for-each>
-              <xsl:if test="$apart">
-                <xsl:text> or </xsl:text>
-                <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$apart"/></xsl:call-template>
-              </xsl:if>
-            </xsl:when>
             <xsl:when test="$full">
-              <xsl:for-each select="$made | $apart[not($wielded)][1]">
-                <xsl:choose>
-                  <xsl:when test="@Natural = 'Yes'">
-                    <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$apart"/></xsl:call-template>
-                  </xsl:when>
-                  <xsl:otherwise>
-                    <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
-                    <xsl:if test="$beside and generate-id(.) = generate-id($wielded[1])">
-                      <xsl:text> and </xsl:text>
-                      <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$beside"/><xsl:with-param name="beside" select="true()"/></xsl:call-template>
-                    </xsl:if>
-                  </xsl:otherwise>
-                </xsl:choose>
-                <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
+              <xsl:if test="$paired">
+                <xsl:for-each select="$together">
+                  <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+                  <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
+                </xsl:for-each>
+                <xsl:if test="$beside">
+                  <xsl:text> and </xsl:text>
+                  <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$beside"/><xsl:with-param name="beside" select="true()"/></xsl:call-template>
+                </xsl:if>
+              </xsl:if>
+              <xsl:for-each select="$made[not($paired) or count(. | $together) != count($together)]">
+                <xsl:if test="$paired or position() != 1"><xsl:value-of select="$or"/></xsl:if>
+                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/></xsl:call-template>
+                <xsl:if test="not($paired) and $beside and generate-id(.) = generate-id($wielded[1])">
+                  <xsl:text> and </xsl:text>
+                  <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$beside"/><xsl:with-param name="beside" select="true()"/></xsl:call-template>
+                </xsl:if>
               </xsl:for-each>
-              <xsl:if test="$wielded and $apart">
-                <xsl:text> or </xsl:text>
-                <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$apart"/></xsl:call-template>
+              <xsl:if test="$natural">
+                <xsl:if test="$made"><xsl:value-of select="$or"/></xsl:if>
+                <xsl:call-template name="natural-attacks"><xsl:with-param name="natural" select="$natural"/><xsl:with-param name="unarmed" select="true()"/></xsl:call-template>
               </xsl:if>
             </xsl:when>
             <xsl:otherwise>
-              <xsl:for-each select="$weapons[not($paired and (vmxml:Other/@Worn = 'Dual-Wielded, Off Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand') and not(@Natural = 'Yes'))]">
-                <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="false()"/></xsl:call-template>
+              <xsl:for-each select="$made[not($paired and (vmxml:Other/@Worn = 'Dual-Wielded, Off Hand' or vmxml:Other/@Worn = 'Wielded, Off Hand'))] | $natural[vmxml:Display/@Attack-Action]">
+                <xsl:sort select="number(@Natural = 'Yes')" data-type="number"/>
+                <xsl:call-template name="attack-entry">
+                  <xsl:with-param name="full" select="false()"/>
+                  <xsl:with-param name="unarmed" select="@Natural = 'Yes'"/>
+                </xsl:call-template>
                 <xsl:if test="position() != last()"><xsl:text> or </xsl:text></xsl:if>
               </xsl:for-each>
             </xsl:otherwise>
@@ -295,30 +291,44 @@
   </xsl:template>
 
   <!-- The natural attacks, made together in one full attack: beside the weapon
-       wielded, as many of each as strike there. -->
+       wielded, as many of each as strike there; or all of them without weapons. -->
   <xsl:template name="natural-attacks">
     <xsl:param name="natural"/>
     <xsl:param name="beside" select="false()"/>
+    <xsl:param name="unarmed" select="false()"/>
     <xsl:for-each select="$natural">
-      <xsl:call-template name="attack-entry"><xsl:with-param name="full" select="true()"/><xsl:with-param name="beside" select="$beside"/></xsl:call-template>
+      <xsl:call-template name="attack-entry">
+        <xsl:with-param name="full" select="true()"/>
+        <xsl:with-param name="beside" select="$beside"/>
+        <xsl:with-param name="unarmed" select="$unarmed"/>
+      </xsl:call-template>
       <xsl:if test="position() != last()"><xsl:text> and </xsl:text></xsl:if>
     </xsl:for-each>
   </xsl:template>
 
+  <!-- A natural weapon unarmed strikes at its figures without weapons: all of it
+       in a full attack, one of it (the Attack-Action) in the single attack. -->
   <xsl:template name="attack-entry">
     <xsl:param name="full"/>
     <xsl:param name="beside" select="false()"/>
+    <xsl:param name="unarmed" select="false()"/>
     <xsl:choose>
       <xsl:when test="$beside"><xsl:value-of select="vmxml:Display/@Beside-Weapons"/></xsl:when>
+      <xsl:when test="$unarmed and not($full)"><xsl:value-of select="vmxml:Display/@Attack-Action"/></xsl:when>
       <xsl:otherwise><xsl:value-of select="vmxml:Display/@Name"/></xsl:otherwise>
     </xsl:choose>
     <xsl:text> </xsl:text>
     <xsl:choose>
+      <xsl:when test="$unarmed"><xsl:value-of select="vmxml:Display/vmxml:Unarmed-Attack-Text"/></xsl:when>
       <xsl:when test="$full"><xsl:value-of select="vmxml:Display/vmxml:Full-Attack-Text"/></xsl:when>
       <xsl:otherwise><xsl:value-of select="vmxml:Display/vmxml:Attack-Text"/></xsl:otherwise>
     </xsl:choose>
     <xsl:text> </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Range-Text"/>
-    <xsl:text> (</xsl:text><xsl:value-of select="vmxml:Display/vmxml:Damage-Text"/>
+    <xsl:text> (</xsl:text>
+    <xsl:choose>
+      <xsl:when test="$unarmed"><xsl:value-of select="vmxml:Display/vmxml:Unarmed-Damage-Text"/></xsl:when>
+      <xsl:otherwise><xsl:value-of select="vmxml:Display/vmxml:Damage-Text"/></xsl:otherwise>
+    </xsl:choose>
     <xsl:text>, </xsl:text><xsl:value-of select="vmxml:Display/vmxml:Critical-Text"/><xsl:text>)</xsl:text>
   </xsl:template>
 

@@ -168,6 +168,45 @@ TEST_F(NaturalAttacksTest, AClawOrSlamStrikesBesideAWeaponOnlyFromAFreeHand) {
   }
 }
 
+// A fighter 6 with Str 16 (+3), base attack +6, a longsword in hand, whose race
+// gives two claws and then a bite (claws primary). Beside the sword both strike
+// as secondary attacks, +6 + 3 - 5 = +4 with half his Strength, +1. Without
+// weapons the claws strike as primary, +9 and +3, the bite still secondary, +4
+// and +1; an attack action strikes with one claw, never the bite. A bite that is
+// his only natural weapon strikes unarmed as the lone one, +9 with half again
+// his Strength, +4, and an attack action strikes with it.
+TEST_F(NaturalAttacksTest, UnarmedANaturalWeaponStrikesAsItsRoleWithoutWeaponsHasIt) {
+  const struct {
+    const char* what;
+    std::vector<const char*> natural;  // given by the race, in order
+    // As carried and unarmed, each natural weapon's attack and damage bonus.
+    std::vector<std::vector<int>> figures;
+    std::vector<const char*> action;  // the name an attack action strikes with
+  } cases[] = {
+      {"claws and a bite", {"Claw", "Bite"}, {{4, 1, 9, 3}, {4, 1, 4, 1}}, {"Claw", ""}},
+      {"a bite alone", {"Bite"}, {{4, 1, 9, 4}}, {"Bite"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    character c = Fighter(6, 16);
+    std::vector<int> natural;
+    for (const char* name : k.natural) {
+      c.Race.Affects.Add(StandardAffect(name, kAffectNaturalAttackDiceBest, 1));
+      natural.push_back(Carry(c, name, std::string(name) == "Claw" ? 2 : 1));
+    }
+    Carry(c, "Longsword", 1, kEquipMainHand);
+    for (std::size_t i = 0; i < natural.size(); ++i) {
+      SCOPED_TRACE(k.natural[i]);
+      const int at = natural[i];
+      EXPECT_EQ((std::vector<int>{c.GetWeaponAttackBonus(at, -1), c.GetWeaponDamageBonus(at),
+                                  c.GetWeaponAttackBonus(at, -1, false, NaturalFigures::Unarmed),
+                                  c.GetWeaponDamageBonus(at, -1, NaturalFigures::Unarmed)}),
+                k.figures[i]);
+      EXPECT_EQ(c.NaturalAttackActionName(at), k.action[i]);
+    }
+  }
+}
+
 // A natural weapon strikes once a round, whatever the base attack: a fighter 16
 // with Str 12 (+1) claws +17, where his longsword has +17/+12/+7/+2.
 TEST_F(NaturalAttacksTest, ANaturalWeaponNeverTakesFurtherAttacks) {

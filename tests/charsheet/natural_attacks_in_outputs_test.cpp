@@ -5,7 +5,9 @@
 // template's first is primary, the others secondary (-5, half Strength); its
 // lone natural attack adds half again its Strength. Beside a wielded weapon those
 // that strike with it are secondary and the full attack joins them with "and";
-// the others strike instead of the weapon, offered with "or".
+// after "or" comes the whole natural full attack as made without weapons, as
+// the SRD's half-dragon "uses both claws and its bite" unarmed. An attack
+// action strikes with the weapon or with one primary natural weapon.
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,15 +70,17 @@ const std::vector<Gear> kGear = {
     {"a longsword and a short sword", {{"Longsword", kEquipMainHand}, {"Short Sword", kEquipOffHand}}},
 };
 
-// The statblock's Full Attack line with one of the gear above, and each natural
-// weapon's own figures there, as every output shows them.
+// The statblock's Attack and Full Attack lines with one of the gear above, and
+// each natural weapon's own figures there, as every output shows them.
 struct Armed {
+  const char* attack;
   const char* fullAttack;
   std::vector<Strike> strikes;
 };
 
 struct TemplateCase {
   std::vector<const char*> templates;
+  const char* unarmedAttack;  // the Attack line without a weapon
   std::vector<Strike> unarmed;
   std::vector<Armed> armed;  // one for each gear, in order
 };
@@ -95,11 +99,15 @@ struct TemplateCase {
 // only from a hand the gear leaves free: the half-dragon and half-fiend one claw
 // of two beside a longsword alone (the SRD: "If it has a hand free, it uses a
 // claw as an additional natural secondary attack"), the vampire its slam, the
-// lich its touch. What cannot strike beside the weapon is offered instead of it
-// ("or"), as it strikes unarmed: the claws beside a shield, a two-handed weapon
-// or a second weapon, and a skeleton's claws always ("Scimitar ... or 2
-// claws"). A zombie takes single actions: one attack with any weapon, its
-// single attack, or its slam, never both. A longsword: base attack + Str,
+// lich its touch. A skeleton's claws never strike beside a weapon ("Scimitar
+// ... or 2 claws"). Instead of the weapons ("; or" where a way joins attacks
+// with "and") every natural weapon strikes as it does unarmed: the half-dragon
+// "2 claws +15 and bite +10", whatever its hands hold. A zombie takes single
+// actions: one attack with any weapon, its single attack, or its slam, never
+// both. The Attack line is one attack action: the weapon (in the main hand
+// alone), or one primary natural weapon at its figures unarmed, a half-dragon's
+// claw +15 (1d4+7), never its bite, the SRD's "uses a claw when making an
+// attack action", and a skeleton's "claw +1", one claw. A longsword: base attack + Str,
 // 1d8 + Str, a second attack 5 lower; a greatsword 2d6 and half again the
 // Strength bonus. With a short sword in the off hand and no feat the longsword
 // attacks at -4 and the light short sword once at -8 for 1d6 and half the
@@ -107,61 +115,107 @@ struct TemplateCase {
 const std::vector<TemplateCase> kCases = {
     {{"Black Half-Dragon", "Blue Half-Dragon", "Green Half-Dragon", "Red Half-Dragon", "White Half-Dragon",
       "Brass Half-Dragon", "Bronze Half-Dragon", "Copper Half-Dragon", "Gold Half-Dragon", "Silver Half-Dragon"},
+     "Claw +15 melee (1d4+7, (x2))",
      {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}},
-     {{"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Claw +10 melee (1d4+3, (x2)) and Bite +10 melee (1d6+3, (x2))",
+     {{"Longsword +15 melee (1d8+7, 19-20(x2)) or Claw +15 melee (1d4+7, (x2))",
+       "Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Claw +10 melee (1d4+3, (x2)) and Bite +10 melee (1d6+3, "
+       "(x2)); or (2 x)Claw +15 melee (1d4+7, (x2)) and Bite +10 melee (1d6+3, (x2))",
        {{"(2 x)Claw", "+10", "1d4+3", "Claw"}, {"Bite", "+10", "1d6+3"}}},
-      {"Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, (x2))",
+      {"Longsword +15 melee (1d8+7, 19-20(x2)) or Claw +15 melee (1d4+7, (x2))",
+       "Longsword +15/+10 melee (1d8+7, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)); or (2 x)Claw +15 melee (1d4+7, "
+       "(x2)) and Bite +10 melee (1d6+3, (x2))",
        {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}},
-      {"Greatsword +15/+10 melee (2d6+10, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, "
-       "(x2))",
+      {"Greatsword +15 melee (2d6+10, 19-20(x2)) or Claw +15 melee (1d4+7, (x2))",
+       "Greatsword +15/+10 melee (2d6+10, 19-20(x2)) and Bite +10 melee (1d6+3, (x2)); or (2 x)Claw +15 melee "
+       "(1d4+7, (x2)) and Bite +10 melee (1d6+3, (x2))",
        {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}},
-      {"Longsword +11/+6 melee (1d8+7, 19-20(x2)) and Short Sword +7 melee (1d6+3, 19-20(x2)) and Bite +10 melee "
-       "(1d6+3, (x2)) or (2 x)Claw +15 melee (1d4+7, (x2))",
+      {"Longsword +15 melee (1d8+7, 19-20(x2)) or Claw +15 melee (1d4+7, (x2))",
+       "Longsword +11/+6 melee (1d8+7, 19-20(x2)) and Short Sword +7 melee (1d6+3, 19-20(x2)) and Bite +10 melee "
+       "(1d6+3, (x2)); or (2 x)Claw +15 melee (1d4+7, (x2)) and Bite +10 melee (1d6+3, (x2))",
        {{"(2 x)Claw", "+15", "1d4+7"}, {"Bite", "+10", "1d6+3"}}}}},
     {{"Half-Fiend"},
+     "Claw +13 melee (1d4+5, (x2))",
      {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}},
-     {{"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Claw +8 melee (1d4+2, (x2)) and Bite +8 melee (1d6+2, (x2))",
+     {{"Longsword +13 melee (1d8+5, 19-20(x2)) or Claw +13 melee (1d4+5, (x2))",
+       "Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Claw +8 melee (1d4+2, (x2)) and Bite +8 melee (1d6+2, (x2)); "
+       "or (2 x)Claw +13 melee (1d4+5, (x2)) and Bite +8 melee (1d6+2, (x2))",
        {{"(2 x)Claw", "+8", "1d4+2", "Claw"}, {"Bite", "+8", "1d6+2"}}},
-      {"Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+      {"Longsword +13 melee (1d8+5, 19-20(x2)) or Claw +13 melee (1d4+5, (x2))",
+       "Longsword +13/+8 melee (1d8+5, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)); or (2 x)Claw +13 melee (1d4+5, "
+       "(x2)) and Bite +8 melee (1d6+2, (x2))",
        {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}},
-      {"Greatsword +13/+8 melee (2d6+7, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+      {"Greatsword +13 melee (2d6+7, 19-20(x2)) or Claw +13 melee (1d4+5, (x2))",
+       "Greatsword +13/+8 melee (2d6+7, 19-20(x2)) and Bite +8 melee (1d6+2, (x2)); or (2 x)Claw +13 melee (1d4+5, "
+       "(x2)) and Bite +8 melee (1d6+2, (x2))",
        {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}},
-      {"Longsword +9/+4 melee (1d8+5, 19-20(x2)) and Short Sword +5 melee (1d6+2, 19-20(x2)) and Bite +8 melee "
-       "(1d6+2, (x2)) or (2 x)Claw +13 melee (1d4+5, (x2))",
+      {"Longsword +13 melee (1d8+5, 19-20(x2)) or Claw +13 melee (1d4+5, (x2))",
+       "Longsword +9/+4 melee (1d8+5, 19-20(x2)) and Short Sword +5 melee (1d6+2, 19-20(x2)) and Bite +8 melee "
+       "(1d6+2, (x2)); or (2 x)Claw +13 melee (1d4+5, (x2)) and Bite +8 melee (1d6+2, (x2))",
        {{"(2 x)Claw", "+13", "1d4+5"}, {"Bite", "+8", "1d6+2"}}}}},
     {{"Skeleton"},
+     "Claw +3 melee (1d4+3, (x2))",
      {{"(2 x)Claw", "+3", "1d4+3"}},
-     {{"Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
-      {"Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
-      {"Greatsword +3 melee (2d6+4, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))", {{"(2 x)Claw", "+3", "1d4+3"}}},
-      {"Longsword -1 melee (1d8+3, 19-20(x2)) and Short Sword -5 melee (1d6+1, 19-20(x2)) or (2 x)Claw +3 melee "
+     {{"Longsword +3 melee (1d8+3, 19-20(x2)) or Claw +3 melee (1d4+3, (x2))",
+       "Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))",
+       {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Longsword +3 melee (1d8+3, 19-20(x2)) or Claw +3 melee (1d4+3, (x2))",
+       "Longsword +3 melee (1d8+3, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))",
+       {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Greatsword +3 melee (2d6+4, 19-20(x2)) or Claw +3 melee (1d4+3, (x2))",
+       "Greatsword +3 melee (2d6+4, 19-20(x2)) or (2 x)Claw +3 melee (1d4+3, (x2))",
+       {{"(2 x)Claw", "+3", "1d4+3"}}},
+      {"Longsword +3 melee (1d8+3, 19-20(x2)) or Claw +3 melee (1d4+3, (x2))",
+       "Longsword -1 melee (1d8+3, 19-20(x2)) and Short Sword -5 melee (1d6+1, 19-20(x2)); or (2 x)Claw +3 melee "
        "(1d4+3, (x2))",
        {{"(2 x)Claw", "+3", "1d4+3"}}}}},
     {{"Zombie"},
+     "Slam +5 melee (1d6+6, (x2))",
      {{"Slam", "+5", "1d6+6"}},
-     {{"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
-      {"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
-      {"Greatsword +5 melee (2d6+6, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))", {{"Slam", "+5", "1d6+6"}}},
+     {{"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       "Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       {{"Slam", "+5", "1d6+6"}}},
+      {"Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       "Longsword +5 melee (1d8+4, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       {{"Slam", "+5", "1d6+6"}}},
+      {"Greatsword +5 melee (2d6+6, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       "Greatsword +5 melee (2d6+6, 19-20(x2)) or Slam +5 melee (1d6+6, (x2))",
+       {{"Slam", "+5", "1d6+6"}}},
       {"Longsword +5 melee (1d8+4, 19-20(x2)) or Short Sword +5 melee (1d6+2, 19-20(x2)) or Slam +5 melee (1d6+6, "
+       "(x2))",
+       "Longsword +5 melee (1d8+4, 19-20(x2)) or Short Sword +5 melee (1d6+2, 19-20(x2)) or Slam +5 melee (1d6+6, "
        "(x2))",
        {{"Slam", "+5", "1d6+6"}}}}},
     {{"Vampire"},
+     "Slam +14 melee (1d6+9, (x2))",
      {{"Slam", "+14", "1d6+9"}},
-     {{"Longsword +14/+9 melee (1d8+6, 19-20(x2)) and Slam +9 melee (1d6+3, (x2))", {{"Slam", "+9", "1d6+3"}}},
-      {"Longsword +14/+9 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))", {{"Slam", "+14", "1d6+9"}}},
-      {"Greatsword +14/+9 melee (2d6+9, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))", {{"Slam", "+14", "1d6+9"}}},
-      {"Longsword +10/+5 melee (1d8+6, 19-20(x2)) and Short Sword +6 melee (1d6+3, 19-20(x2)) or Slam +14 melee "
+     {{"Longsword +14 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       "Longsword +14/+9 melee (1d8+6, 19-20(x2)) and Slam +9 melee (1d6+3, (x2)); or Slam +14 melee (1d6+9, (x2))",
+       {{"Slam", "+9", "1d6+3"}}},
+      {"Longsword +14 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       "Longsword +14/+9 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       {{"Slam", "+14", "1d6+9"}}},
+      {"Greatsword +14 melee (2d6+9, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       "Greatsword +14/+9 melee (2d6+9, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       {{"Slam", "+14", "1d6+9"}}},
+      {"Longsword +14 melee (1d8+6, 19-20(x2)) or Slam +14 melee (1d6+9, (x2))",
+       "Longsword +10/+5 melee (1d8+6, 19-20(x2)) and Short Sword +6 melee (1d6+3, 19-20(x2)); or Slam +14 melee "
        "(1d6+9, (x2))",
        {{"Slam", "+14", "1d6+9"}}}}},
     {{"Lich"},
+     "Damaging touch +11 melee (1d8+5, (x2))",
      {{"Damaging touch", "+11", "1d8+5"}},
-     {{"Longsword +11/+6 melee (1d8+3, 19-20(x2)) and Damaging touch +6 melee (1d8+5, (x2))",
+     {{"Longsword +11 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       "Longsword +11/+6 melee (1d8+3, 19-20(x2)) and Damaging touch +6 melee (1d8+5, (x2)); or Damaging touch +11 "
+       "melee (1d8+5, (x2))",
        {{"Damaging touch", "+6", "1d8+5"}}},
-      {"Longsword +11/+6 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+      {"Longsword +11 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       "Longsword +11/+6 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
        {{"Damaging touch", "+11", "1d8+5"}}},
-      {"Greatsword +11/+6 melee (2d6+4, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+      {"Greatsword +11 melee (2d6+4, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       "Greatsword +11/+6 melee (2d6+4, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
        {{"Damaging touch", "+11", "1d8+5"}}},
-      {"Longsword +7/+2 melee (1d8+3, 19-20(x2)) and Short Sword +3 melee (1d6+1, 19-20(x2)) or Damaging touch +11 "
+      {"Longsword +11 melee (1d8+3, 19-20(x2)) or Damaging touch +11 melee (1d8+5, (x2))",
+       "Longsword +7/+2 melee (1d8+3, 19-20(x2)) and Short Sword +3 melee (1d6+1, 19-20(x2)); or Damaging touch +11 "
        "melee (1d8+5, (x2))",
        {{"Damaging touch", "+11", "1d8+5"}}}}},
 };
@@ -208,13 +262,13 @@ TEST_F(NaturalAttacksInOutputsTest, EveryShippedTemplatesNaturalAttacksInEveryOu
                         (std::vector<std::string>{s.bonus, s.bonus, s.damage}));
             }
           EXPECT_TRUE(inTable);
-          EXPECT_NE(o.attack.find(Entry(s)), std::string::npos) << o.attack;
           EXPECT_NE(o.rtf.find(std::string(s.fewer ? s.fewer : s.name) + " " + s.bonus + " (" + s.damage + " (x2))"),
                     std::string::npos);
           if (s.fewer) {
             EXPECT_EQ(o.rtf.find(std::string(s.name) + " " + s.bonus), std::string::npos);
           }
         }
+        EXPECT_EQ(o.attack, armed ? k.armed[g].attack : k.unarmedAttack);
         EXPECT_EQ(o.fullAttack, armed ? std::string(k.armed[g].fullAttack) : Joined(strikes));
       }
     }
