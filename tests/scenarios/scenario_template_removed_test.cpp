@@ -184,6 +184,8 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
       EXPECT_EQ(statblock.find(gone), std::string::npos) << gone;
     ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kSkillsPageY));
     program.Screenshot(shot + "-skills");
+    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+    program.Screenshot(shot + "-feats");
     ASSERT_TRUE(TemplateScenarioRemove(program, undead.name));
     program.Screenshot(shot + "-removed-feats");
     ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
