@@ -169,6 +169,25 @@ class SpecificArmsFilesTest : public ShippedCharacterFilesTest {
     RGMagicItem picked;
     return gConfigData->MagicTables.PickItem(picked) && gear::AddMagicItemPaid(c, picked, false);
   }
+
+  // The entry's position in the shipped magic table of that name.
+  static int At(const char* table, const char* name) {
+    return gConfigData->MagicTables.FindTable(table)->IndexOfName(name);
+  }
+
+  // Saved in either form and read back, the character carries what was seen.
+  void ExpectBackThroughEitherForm(character& c, const std::vector<Seen>& bought, const std::string& stem) {
+    for (const bool document : {true, false}) {
+      SCOPED_TRACE(document ? "document" : "text file");
+      const std::string path = TempPath(stem + (document ? ".xml" : ".ch5")).string();
+      ASSERT_TRUE(Save(c, document, path));
+      character back("Read");
+      Read(document, path, back);
+      ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
+      for (int i = 0; i < back.ItemsCarried.Count(); ++i)
+        EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
+    }
+  }
 };
 
 TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAndComesBackSo) {
@@ -209,15 +228,7 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
     }
   }
 
-  for (const bool document : {true, false}) {
-    SCOPED_TRACE(document ? "document" : "text file");
-    const std::string path = TempPath(document ? "specific.xml" : "specific.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    character back("Read");
-    Read(document, path, back);
-    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
-    for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
-  }
+  ExpectBackThroughEitherForm(c, bought, "specific");
 }
 
 // Magic ammunition of the weapon tables, made by the guided choice (a dungeon's
@@ -227,9 +238,6 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
 // second bundle costs and weighs as much again; saved in either form, it comes
 // back the same.
 TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces) {
-  const auto at = [](const char* table, const char* name) {
-    return gConfigData->MagicTables.FindTable(table)->IndexOfName(name);
-  };
   struct Case {
     const char* entry;
     int bonus;
@@ -255,9 +263,9 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
   for (const Case& k : cases) {
     const std::string name = "+" + std::to_string(k.bonus) + " " + k.entry;
     SCOPED_TRACE(name);
-    ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"),
-                      at("Weapons", ("Weapon +" + std::to_string(k.bonus)).c_str()),
-                      at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", k.entry)};
+    ui.pickAnswers = {3, At("Random Magic Item Generation", "Weapons"),
+                      At("Weapons", ("Weapon +" + std::to_string(k.bonus)).c_str()),
+                      At("Weapon Type Determination", "Common Ranged Weapon"), At("Common Ranged Weapons", k.entry)};
     RGMagicItem chosen;
     ASSERT_TRUE(gConfigData->MagicTables.ChooseItem(chosen));
     const int position = c.ItemsCarried.Count();
@@ -283,15 +291,7 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
     bought.push_back(See(c, position));
   }
 
-  for (const bool document : {true, false}) {
-    SCOPED_TRACE(document ? "document" : "text file");
-    const std::string path = TempPath(document ? "ammunition.xml" : "ammunition.ch5").string();
-    ASSERT_TRUE(Save(c, document, path));
-    character back("Read");
-    Read(document, path, back);
-    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
-    for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
-  }
+  ExpectBackThroughEitherForm(c, bought, "ammunition");
 }
 
 // Earlier versions kept "+1 Arrows (50)" priced as twenty arrows: its magic held
@@ -300,16 +300,13 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
 // form, it is priced for its fifty pieces, 2,350 gp, and the user is told; an
 // item priced right is left alone.
 TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIsPricedAgainWithAWord) {
-  const auto at = [](const char* table, const char* name) {
-    return gConfigData->MagicTables.FindTable(table)->IndexOfName(name);
-  };
   for (const bool document : {true, false}) {
     SCOPED_TRACE(document ? "document" : "text file");
     character c = ShippedHuman("Fighter", 1, 10);
     c.Coins.SetValue(10000 * kGold);
     for (const char* entry : {"Arrows (50)", "Crossbow Bolts (50)"}) {
-      ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"), at("Weapons", "Weapon +1"),
-                        at("Weapon Type Determination", "Common Ranged Weapon"), at("Common Ranged Weapons", entry)};
+      ui.pickAnswers = {3, At("Random Magic Item Generation", "Weapons"), At("Weapons", "Weapon +1"),
+                        At("Weapon Type Determination", "Common Ranged Weapon"), At("Common Ranged Weapons", entry)};
       RGMagicItem chosen;
       ASSERT_TRUE(gConfigData->MagicTables.ChooseItem(chosen));
       ASSERT_TRUE(gear::AddMagicItemPaid(c, chosen, false));
