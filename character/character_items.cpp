@@ -7,7 +7,7 @@
 
 #include "character/character.h"
 #include "creatures/template_attack_dice.h"
-#include "generators/specific_arms.h"
+#include "generators/magic_arms_facts.h"
 #include "generators/treasure.h"
 #include "rules/config_data.h"
 #include "rules/damage_dice.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "generators/magic_arms_facts.h"
 #include "generators/magic_arms_rules.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
-#include "generators/specific_arms.h"
 #include "platform/ui_services.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "generators/magic_arms_facts.h"
 #include "generators/magic_tables.h"
-#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"

@@ -6,9 +6,9 @@
 #include <limits>
 #include <unordered_map>
 
+#include "generators/magic_arms_facts.h"
 #include "generators/magic_arms_rules.h"
 #include "generators/magic_tables.h"
-#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "rules/config_data.h"
 #include "rules/counted_section.h"

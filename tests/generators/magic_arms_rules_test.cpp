@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/magic_arms_facts.h"
 #include "generators/magic_item_roll.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
-#include "generators/specific_arms.h"
 #include "platform/case_fold.h"
 #include "platform/random.h"
 #include "rules/config_data.h"

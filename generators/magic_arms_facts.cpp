@@ -1,4 +1,4 @@
-#include "generators/specific_arms.h"
+#include "generators/magic_arms_facts.h"
 
 #include <algorithm>
 #include <array>
