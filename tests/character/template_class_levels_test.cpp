@@ -75,14 +75,7 @@ class TemplateClassLevelsTest : public OnShippedRulesTest {
   // rolled 6 4 3 5 2 6 (26 + 6 for Constitution: 32); Iron Will, Improved
   // Initiative and Weapon Finesse; 9 ranks of Hide and of Tumble; Elven learned.
   static character RogueSix() {
-    character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
-    c.Name = "Sly";
-    const int rogue = c.CurrentClass;
-    for (const char* feat : {"Iron Will", "Improved Initiative", "Weapon Finesse"})
-      EXPECT_TRUE(c.TakeFeat(feat, "None", {}));
-    for (const char* skill : {"Hide", "Tumble"}) c.StepSkillRanksToward(gConfigData->FindSkill(skill), 9.0f, rogue);
-    EXPECT_TRUE(c.LearnLanguage("Elven"));
-    return c;
+    return ShippedRogueSix({"Iron Will", "Improved Initiative", "Weapon Finesse"}, {"Hide", "Tumble"});
   }
 };
 

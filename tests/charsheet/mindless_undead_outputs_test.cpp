@@ -43,19 +43,10 @@ struct Outputs {
 
 class MindlessUndeadOutputsTest : public OnShippedRulesNoDocumentTest {
  protected:
-
   // A human rogue 6 (Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10) whose hit
   // dice rolled 6 4 3 5 2 6, with Iron Will and Weapon Finesse, 9 ranks of Hide,
   // Common of the race and Elven learned by Int 12.
-  static character RogueSix() {
-    character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
-    c.Name = "Sly";
-    for (const char* feat : {"Iron Will", "Weapon Finesse"}) EXPECT_TRUE(c.TakeFeat(feat, "None", {}));
-    c.StepSkillRanksToward(gConfigData->FindSkill("Hide"), 9.0f, c.CurrentClass);
-    c.CalcLanguagePoints(true);
-    EXPECT_TRUE(c.LearnLanguage("Elven"));
-    return c;
-  }
+  static character RogueSix() { return ShippedRogueSix({"Iron Will", "Weapon Finesse"}, {"Hide"}); }
 
   Outputs OutputsOf(character& c) {
     const std::string path = TempPath("sly.xml").string();

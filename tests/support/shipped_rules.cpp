@@ -49,6 +49,16 @@ character ShippedHumanRolled(const char* cls, const std::vector<int>& scores, co
   return c;
 }
 
+character ShippedRogueSix(const std::vector<const char*>& feats, const std::vector<const char*>& skills) {
+  character c = ShippedHumanRolled("Rogue", {12, 14, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
+  c.Name = "Sly";
+  for (const char* feat : feats) EXPECT_TRUE(c.TakeFeat(feat, "None", {})) << feat;
+  for (const char* skill : skills) c.StepSkillRanksToward(gConfigData->FindSkill(skill), 9.0f, c.CurrentClass);
+  c.CalcLanguagePoints(true);
+  EXPECT_TRUE(c.LearnLanguage("Elven"));
+  return c;
+}
+
 race_data ShippedRaceWithHitDice(const char* name, int count, int sides) {
   race_data race = *gConfigData->RaceByName("Human");
   race.Name = name;

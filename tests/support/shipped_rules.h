@@ -43,6 +43,10 @@ character ShippedHuman(const char* cls, int levels, int score);
 // a level of the class for each roll, its hit dice having rolled those; it has
 // the feats its class teaches, as the character window gives them.
 character ShippedHumanRolled(const char* cls, const std::vector<int>& scores, const std::vector<int>& rolls);
+// A human rogue 6 named Sly (Str 12, Dex 14, Con 12, Int 12, Wis 10, Cha 10)
+// whose hit dice rolled 6 4 3 5 2 6, with the feats given, 9 ranks in each of
+// the skills given, Common of its race and Elven learned by its Intelligence.
+character ShippedRogueSix(const std::vector<const char*>& feats, const std::vector<const char*>& skills);
 // The shipped human's race under another name with racial hit dice: `count` dice of `sides`.
 race_data ShippedRaceWithHitDice(const char* name, int count, int sides);
 // A creature of the race without class levels: 10 in every ability but
