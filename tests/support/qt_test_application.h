@@ -6,21 +6,21 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/intercom.h"
 
-// Whether a thread of Qt's pool is still among the process's threads.
-inline bool PooledThreadsLeft() {
+// Whether a thread besides the main one is still among the process's threads.
+// An ending thread may stay listed a moment after its name can no longer be
+// read, so any entry counts, whatever it is called.
+inline bool OtherThreadsLeft() {
+  const std::string main = std::to_string(::getpid());
   std::error_code error;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-    std::ifstream comm(task.path() / "comm");
-    std::string name;
-    if (std::getline(comm, name) && name.rfind("Thread (pooled)", 0) == 0) return true;
-  }
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    if (task.path().filename() != main) return true;
   return false;
 }
 
@@ -50,10 +50,13 @@ inline QApplication& TestApplication() {
   // keeps idle; one ending while the leak checker stops every thread at exit
   // crashes the checker. Registered after the checker's own exit handler, this
   // runs before it: it ends them, and waits until the system has taken each
-  // away, since a joined thread still runs its last steps after the join.
+  // away, since a joined thread still runs its last steps after the join. A
+  // thread that never ends is no danger to the checker; a few seconds bound the
+  // wait for one.
   std::atexit([] {
     QThreadPool::globalInstance()->waitForDone();
-    while (PooledThreadsLeft()) ::sched_yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (OtherThreadsLeft() && std::chrono::steady_clock::now() < deadline) ::sched_yield();
   });
   return *app;
 }
