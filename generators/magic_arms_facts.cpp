@@ -1,7 +1,7 @@
 #include "generators/magic_arms_facts.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
@@ -10,63 +10,28 @@
 
 namespace {
 
-SpecificArmsFacts Ammunition(std::string_view name, int pieces) {
-  SpecificArmsFacts facts{name};
-  facts.pieces = pieces;
-  return facts;
-}
-
-SpecificArmsFacts Armor(std::string_view name, int weight, int maxDex, int check, int spellFailure, int armorClass) {
-  SpecificArmsFacts facts{name};
-  facts.weight = weight;
-  facts.maxDex = maxDex;
-  facts.check = check;
-  facts.spellFailure = spellFailure;
-  facts.armorClass = armorClass;
-  return facts;
-}
-
-SpecificArmsFacts Shield(std::string_view name, int weight, int check, int spellFailure) {
-  SpecificArmsFacts facts{name};
-  facts.weight = weight;
-  facts.check = check;
-  facts.spellFailure = spellFailure;
-  return facts;
-}
-
 // The SRD's specific weapons, armor and shields that are something other than
 // their base object made masterwork (and magic), with its own figures. Mithral
 // weighs about half, lets 2 more Dexterity count, checks 3 less (masterwork
 // counted) and fails 10% less, one armor category lighter; darkwood weighs half
 // and checks 2 less; where the SRD gives an item's figures outright (the mithral
 // shirt's 10 lb., celestial armor's), they stand.
-const std::array<SpecificArmsFacts, 14>& Table() {
-  static const std::array<SpecificArmsFacts, 14> table = [] {
-    SpecificArmsFacts javelin{"Javelin of Lightning"};
-    javelin.masterwork = false;
-    SpecificArmsFacts silver{"Masterwork Silver Dagger"};
-    silver.damage = -1;
-    SpecificArmsFacts rhino{"Rhino Hide"};
-    rhino.check = 1;
-    return std::array<SpecificArmsFacts, 14>{{
-        javelin,
-        silver,
-        Ammunition("Sleep Arrow", 20),
-        Ammunition("Screaming Bolt", 10),
-        Ammunition("Slaying Arrow", 20),
-        Ammunition("Greater Slaying Arrow", 20),
-        Armor("Mithral Shirt", 100, 6, 0, 10, 0),
-        Armor("Elven Chain", 200, 4, 2, 20, 0),
-        rhino,
-        Armor("Celestial Armor", 200, 8, 2, 15, 0),
-        Armor("Mithral Full Plate of Speed", 250, 3, 3, 25, 1),
-        Shield("Darkwood Buckler", 25, 0, -1),
-        Shield("Darkwood Shield", 50, 0, -1),
-        Shield("Mithral Heavy Shield", 75, 0, 5),
-    }};
-  }();
-  return table;
-}
+constexpr SpecificArmsFacts kTable[] = {
+    {.name = "Javelin of Lightning", .masterwork = false},
+    {.name = "Masterwork Silver Dagger", .damage = -1},
+    {.name = "Sleep Arrow", .pieces = 20},
+    {.name = "Screaming Bolt", .pieces = 10},
+    {.name = "Slaying Arrow", .pieces = 20},
+    {.name = "Greater Slaying Arrow", .pieces = 20},
+    {.name = "Mithral Shirt", .weight = 100, .maxDex = 6, .check = 0, .spellFailure = 10, .armorClass = 0},
+    {.name = "Elven Chain", .weight = 200, .maxDex = 4, .check = 2, .spellFailure = 20, .armorClass = 0},
+    {.name = "Rhino Hide", .check = 1},
+    {.name = "Celestial Armor", .weight = 200, .maxDex = 8, .check = 2, .spellFailure = 15, .armorClass = 0},
+    {.name = "Mithral Full Plate of Speed", .weight = 250, .maxDex = 3, .check = 3, .spellFailure = 25, .armorClass = 1},
+    {.name = "Darkwood Buckler", .weight = 25, .check = 0},
+    {.name = "Darkwood Shield", .weight = 50, .check = 0},
+    {.name = "Mithral Heavy Shield", .weight = 75, .check = 0, .spellFailure = 5},
+};
 
 // The count a name ends with, "(50)"; 0 when it ends with none.
 int CountInName(std::string_view name) {
@@ -97,8 +62,7 @@ AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item) {
 }
 
 const SpecificArmsFacts* FindSpecificArmsFacts(std::string_view name) {
-  const auto& table = Table();
-  const auto found = std::find_if(table.begin(), table.end(),
+  const auto found = std::find_if(std::begin(kTable), std::end(kTable),
                                   [&](const SpecificArmsFacts& facts) { return platform::EqualsNoCase(facts.name, name); });
-  return found == table.end() ? nullptr : &*found;
+  return found == std::end(kTable) ? nullptr : &*found;
 }

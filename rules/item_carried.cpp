@@ -246,15 +246,21 @@ std::int64_t ItemCarried::MasterworkPrice() const {
 int ItemCarried::ComputeCost() {
   // Costs, ratings and quantities read from a file may be huge: every term is
   // held within the int range and summed in 64 bits.
-  std::int64_t total = Object && !IsSecondHead() ? Object->Cost : 0;
-  if (Object && IsMasterwork()) total += ClampToInt(MasterworkPrice());
-  // Magic ammunition is as many pieces as it is, priced for them.
-  if (Object && MagicItem && !IsSpecific() && AmmunitionPiecesOf(*MagicItem).Any())
-    total = ClampToInt(MagicItem->BaseObjectPrice());
-  int mighty = GetMighty();
-  if (Object && mighty > 0) total += ClampToInt(static_cast<std::int64_t>(Object->Cost) * mighty);
-  if (MagicItem) total += MagicItem->cost;
-  if (IsSpecific()) total = IsSecondHead() ? 0 : std::max(MagicItem->cost, 0);
+  std::int64_t total = 0;
+  if (IsSpecific()) {
+    // A specific item's magic item is priced whole, base object and all.
+    total = IsSecondHead() ? 0 : std::max(MagicItem->cost, 0);
+  } else {
+    // Magic ammunition is as many pieces as it is, priced for them.
+    if (Object && MagicItem && AmmunitionPiecesOf(*MagicItem).Any())
+      total = ClampToInt(MagicItem->BaseObjectPrice());
+    else if (Object)
+      total = static_cast<std::int64_t>(IsSecondHead() ? 0 : Object->Cost) +
+              (IsMasterwork() ? ClampToInt(MasterworkPrice()) : 0);
+    const int mighty = GetMighty();
+    if (Object && mighty > 0) total += ClampToInt(static_cast<std::int64_t>(Object->Cost) * mighty);
+    if (MagicItem) total += MagicItem->cost;
+  }
   if (Coin)
     total += ClampToInt(Coin->Worth());
   else if (Quantity > 0)
