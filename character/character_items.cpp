@@ -129,15 +129,7 @@ bool character::AddMagicItem(const RGMagicItem& magicItem, bool free) {
   // A double weapon comes with its other head: masterwork as the weapon is, and
   // of a specific weapon what the item is (its price stays with the first head).
   std::vector<ItemCarried> added{item};
-  const int twin = item.Object && gConfigData ? gConfigData->FindDoubleWeaponTwin(*item.Object) : -1;
-  if (twin >= 0) {
-    ItemCarried other(gConfigData->ObjectAt(twin));
-    other.Free = free;
-    other.Size = item.Size;
-    if (item.IsSpecific()) other.MagicItem = item.MagicItem;
-    other.SetMasterwork(item.IsMasterwork());
-    added.push_back(std::move(other));
-  }
+  if (std::optional<ItemCarried> other = ItemsCarried::OtherHeadOf(item)) added.push_back(std::move(*other));
   // The cost of what is finally added, without a magic item that was dropped.
   long long cost = 0;
   for (ItemCarried& piece : added) cost += piece.ComputeCost();

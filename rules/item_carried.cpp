@@ -498,9 +498,19 @@ void ItemsCarried::Add(const ItemCarried& item, bool withTwin) {
     Items.push_back(std::move(carried));
   };
   carry(ItemCarried(item));
-  if (!withTwin || !item.Object || !gConfigData) return;
-  int twin = gConfigData->FindDoubleWeaponTwin(*item.Object);
-  if (twin >= 0) carry(ItemCarried(gConfigData->ObjectAt(twin)));
+  if (!withTwin) return;
+  if (std::optional<ItemCarried> other = OtherHeadOf(item)) carry(std::move(*other));
+}
+
+std::optional<ItemCarried> ItemsCarried::OtherHeadOf(const ItemCarried& item) {
+  const int twin = item.Object && gConfigData ? gConfigData->FindDoubleWeaponTwin(*item.Object) : -1;
+  if (twin < 0) return std::nullopt;
+  ItemCarried other(gConfigData->ObjectAt(twin));
+  other.Free = item.Free;
+  other.Size = item.Size;
+  if (item.IsSpecific()) other.MagicItem = item.MagicItem;
+  other.SetMasterwork(item.IsMasterwork());
+  return other;
 }
 
 bool ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {

@@ -193,8 +193,13 @@ class ItemCarried {
 
 class ItemsCarried {
  public:
-  // Appends a copy; with the twin flag also a new item of a double weapon's other head.
+  // Appends a copy; with the twin flag also the double weapon's other head (OtherHeadOf).
   void Add(const ItemCarried& item, bool withTwin);
+  // The other head of the double weapon the item is a head of: of the item's
+  // size, free as it is, masterwork as it is (a double weapon is made
+  // masterwork whole), and sharing a specific weapon's magic item, whose price
+  // stays with the first head. None for any other item.
+  static std::optional<ItemCarried> OtherHeadOf(const ItemCarried& item);
   // False, nothing added, when the loaded rules lack an object of the name.
   bool AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity);
   void AddObjectSized(const Obj_Data& object, bool withTwin, int size);

@@ -194,6 +194,32 @@ TEST_F(GearTradeTest, ADoubleWeaponIsMasterworkOnceAndEachHeadPaysItsOwnBonus) {
   }
 }
 
+// The other head comes as the weapon is: a Small gnome hooked hammer strikes
+// 1d6 with its hammer and 1d4 with its pick (1d8 and 1d6 Medium), both heads
+// given free when the weapon is; a masterwork two-bladed sword (a magic one
+// rolled for random gear is) is masterwork at both ends for 600 gp in all,
+// 700 gp with the sword's 100.
+TEST_F(GearTradeTest, ADoubleWeaponsOtherHeadIsOfTheFirstHeadsSizeGiftAndMasterwork) {
+  character small = WithPurse(0);
+  small.Size = 3;
+  ASSERT_EQ(gear::BuyObject(small, Object("Gnome Hooked Hammer"), true, 1), gear::TradeResult::Done);
+  ASSERT_EQ(small.ItemsCarried.Count(), 2);
+  for (int head = 0; head < 2; ++head) {
+    EXPECT_EQ(small.ItemsCarried[static_cast<std::size_t>(head)].Size, 3) << head;
+    EXPECT_TRUE(small.ItemsCarried[static_cast<std::size_t>(head)].Free) << head;
+  }
+  EXPECT_EQ(small.GetWeaponDamageText(0), "1d6");
+  EXPECT_EQ(small.GetWeaponDamageText(1), "1d4");
+
+  character c = WithPurse(0);
+  ItemCarried sword(gConfigData->ObjectAt(Object("Two-Bladed Sword")));
+  sword.SetMasterwork(true);
+  c.ItemsCarried.Add(sword, true);
+  ASSERT_EQ(c.ItemsCarried.Count(), 2);
+  EXPECT_TRUE(c.ItemsCarried[1].IsMasterwork());
+  EXPECT_EQ(c.GetEquipmentCost(), 700 * kGold);
+}
+
 // An item holds +10 at most in all, its bonus and its abilities' bonus
 // equivalents: a +1 vorpal (+5) holy (+2) longsword stands at +8 and takes
 // +3, not +4 or +5; the refusal says why and changes nothing.

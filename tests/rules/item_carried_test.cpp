@@ -559,8 +559,9 @@ TEST_F(ItemCarriedTest, AddingItems) {
   EXPECT_TRUE(items[3].Free);
   EXPECT_EQ(items[3].Size, 3);
   EXPECT_EQ(items[3].Quantity, 2);
-  EXPECT_FALSE(items[4].Free);
-  EXPECT_EQ(items[4].Size, 4);
+  // The other head is given as the weapon is, and made for the same wielder.
+  EXPECT_TRUE(items[4].Free);
+  EXPECT_EQ(items[4].Size, 3);
   // A name the rules lack adds nothing, and says so.
   EXPECT_FALSE(items.AddObjectByName("", true, false, 4, 1));
   EXPECT_FALSE(items.AddObjectByName("Greataxe", true, false, 4, 1));
