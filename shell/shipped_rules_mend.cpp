@@ -218,12 +218,13 @@ void RGVellumar::MendShippedRules(const std::string& path, std::vector<std::stri
     bool made = false;
     for (const fs::path& relative : mend) {
       std::optional<std::string> bytes;
+      std::vector<LeftOutSubFile> leftOut;
       const fs::path shipped = form->Path() / relative;
       if (formWritten && Key(relative) == Key(mainFile)) {
         if (std::optional<MainConfigMade> main =
                 MainConfigNamingFolder(shipped, platform::ProgramFolder(), gConfigData->ConfigName)) {
           bytes = std::move(main->text);
-          outcome.leftOut = std::move(main->leftOut);
+          leftOut = std::move(main->leftOut);
         }
       } else if (formWritten) {
         bytes = ReadRegularFile(shipped);
@@ -232,7 +233,10 @@ void RGVellumar::MendShippedRules(const std::string& path, std::vector<std::stri
         outcome.notMade.push_back(relative.generic_string());
         continue;
       }
-      made = MendFile(relative, *bytes, outcome) || made;
+      if (!MendFile(relative, *bytes, outcome)) continue;
+      made = true;
+      // Said only of a main file that was made.
+      if (!leftOut.empty()) outcome.leftOut = std::move(leftOut);
     }
     NameConfiguration(path);
     const LoadReport again;
