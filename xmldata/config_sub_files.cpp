@@ -287,8 +287,6 @@ ConfigSubFilesFound ConfigSubFilesIn(const fs::path& configFolder, const std::st
       if (it->is_regular_file(kind)) names.push_back(fs::path(folder) / it->path().filename());
     }
     std::sort(names.begin(), names.end());
-    // Two kinds share a folder: its files are listed once.
-    names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const fs::path& name : names) {
       if (!HasConfigSubFileName(name) || named(name)) continue;
       if (std::string main = sets.OtherMainNaming(name); !main.empty()) {
