@@ -413,6 +413,14 @@ bool MayWrite(const struct stat& st) {
   return (st.st_mode & S_IWOTH) != 0;
 }
 
+// Whether this user may read the file by its permissions, taken as MayWrite takes them.
+bool MayRead(const struct stat& st) {
+  const uid_t user = ::geteuid();
+  if (user == 0 || user == st.st_uid) return (st.st_mode & S_IRUSR) != 0;
+  if (::getegid() == st.st_gid) return (st.st_mode & S_IRGRP) != 0;
+  return (st.st_mode & S_IROTH) != 0;
+}
+
 // Puts the files a set wrote under their temporary names in place: asks the
 // set's one question (naming the files it would replace that their document
 // never knew), flushes the bytes of them all, renames each over its target and
@@ -586,6 +594,16 @@ void UnflushedSaves::BeforeSave() {
   tUnflushed = this;
 }
 
+DurableSaves::DurableSaves() : unflushed_(tUnflushed) {
+  tUnflushed = nullptr;
+  ++tForceFlush;
+}
+
+DurableSaves::~DurableSaves() {
+  --tForceFlush;
+  tUnflushed = unflushed_;
+}
+
 bool FlushFile(const std::filesystem::path& path) {
   int error = 0;
   if (Step(FileStep::Flush, path, error) != StepOutcome::Go) return false;
@@ -665,12 +683,17 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
       return false;
     }
   }
-  // A file the user made read-only is replaced only when the user says so.
-  if (regular && !MayWrite(st) &&
-      Ui().MessageBox("The file " + FileKey(path) + " is read-only.\n\nDo you want to replace it anyway?", "Save",
-                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
-    Fail(SaveError::ReadOnlyFile, path);
-    return false;
+  // A file the user made read-only is replaced only when the user says so; a
+  // file that may not even be read is not called read-only.
+  if (regular && !MayWrite(st)) {
+    const bool readable = MayRead(st);
+    const std::string why =
+        readable ? " is read-only." : " may be neither read nor written (its permissions allow neither).";
+    if (Ui().MessageBox("The file " + FileKey(path) + why + "\n\nDo you want to replace it anyway?", "Save",
+                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+      Fail(readable ? SaveError::ReadOnlyFile : SaveError::NoPermission, path);
+      return false;
+    }
   }
   // A missing folder, or a file where the folder should be, fails here.
   int fd = ::mkstemp(tmpl.data());

@@ -234,6 +234,23 @@ class UnflushedSaves {
   bool saved_ = false;
 };
 
+// While one lives on this thread, a save that belongs to no set of files
+// (FileSetSave) waits for the disk as a save outside any scope does (its file
+// flushed before the rename, then its folder), also inside an UnflushedSaves or
+// DeferredSync scope: what a start writes in place of a file of the user's (a
+// copy of its damaged bytes, the file made again) is on disk before it takes
+// its place.
+class DurableSaves {
+ public:
+  DurableSaves();
+  ~DurableSaves();
+  DurableSaves(const DurableSaves&) = delete;
+  DurableSaves& operator=(const DurableSaves&) = delete;
+
+ private:
+  UnflushedSaves* unflushed_;
+};
+
 // Flushes one file's contents to disk; false when it cannot be opened or flushed.
 bool FlushFile(const std::filesystem::path& path);
 

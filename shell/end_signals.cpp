@@ -18,6 +18,13 @@ bool gCaught[std::size(kEndSignals)] = {};
 
 void Caught(int) {
   const int saved = errno;
+  // The end is asked for once: a second signal, of any of these kinds (a
+  // logout sends SIGHUP, then SIGTERM), ends the program at once.
+  struct sigaction system {};
+  system.sa_handler = SIG_DFL;
+  sigemptyset(&system.sa_mask);
+  for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+    if (gCaught[i]) ::sigaction(kEndSignals[i], &system, nullptr);
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(gPipe[1], &byte, 1);
   errno = saved;

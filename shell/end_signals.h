@@ -21,8 +21,9 @@ class EndSignals {
   EndSignals& operator=(const EndSignals&) = delete;
 
   // From the event loop on, the first signal caught (also one caught before)
-  // calls `end`. A second signal of the same kind ends the program at once, as
-  // it would have without this: a program that does not end is not held up.
+  // calls `end`. A second signal, of the same kind or another of these, ends
+  // the program at once, as it would have without this: a program that does
+  // not end is not held up.
   void Listen(std::function<void()> end);
 
  private:

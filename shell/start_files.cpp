@@ -30,9 +30,9 @@ void StartFileWrites::BeforeFirstSave() {
   platform::SaveFileAtomically(folder_ / kStartFilesNote, kNoteText);
 }
 
-void SettleStartFiles(const fs::path& programFolder, const std::vector<fs::path>& folders) {
+void SettleStartFiles(const fs::path& programFolder, const std::vector<fs::path>& folders, bool keepNote) {
   const fs::path note = programFolder / kStartFilesNote;
   if (!NoteThere(note)) return;
-  if (!platform::FlushFileSystemsOf(folders)) return;
+  if (!platform::FlushFileSystemsOf(folders) || keepNote) return;
   platform::RemoveSavedFile(note);
 }

@@ -43,6 +43,8 @@ class StartFileWrites {
 };
 
 // Flushes the file systems of the folders and then removes the note, if there
-// is one; the program's normal end calls it. A disk that cannot say the files
+// is one, unless `keepNote` (files the start found damaged are still to be
+// mended); the program's normal end calls it. A disk that cannot say the files
 // are on it keeps the note.
-void SettleStartFiles(const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& folders);
+void SettleStartFiles(const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& folders,
+                      bool keepNote = false);

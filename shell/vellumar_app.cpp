@@ -221,7 +221,8 @@ RGVellumar::~RGVellumar() {
   if (CreatureDatabase.Waiting()) CreatureDatabase = nullptr;
   // The files a start wrote without waiting for the disk are on it once the program ends.
   SettleStartFiles(platform::ProgramFolder(),
-                   {platform::ProgramFolder(), platform::SettingsFolder(), platform::RegistryFile().parent_path()});
+                   {platform::ProgramFolder(), platform::SettingsFolder(), platform::RegistryFile().parent_path()},
+                   shippedRulesUnmended_);
   platform::qt::SetApplicationTarget(nullptr);
   platform::InstallUi(nullptr);
   if (gApplication == this) gApplication = nullptr;
@@ -319,7 +320,8 @@ void RGVellumar::LoadConfiguration(bool mendShippedRules) {
   if (IsShippedRulesFile(path) && (mainThere ? kind == kXmlNotOfFamily : mendShippedRules)) {
     const std::optional<std::string> bytes = ReadRegularFile(mainFile);
     LoadReport::NoteUnread(mainFile.string(), !mainThere                ? "the file is missing"
-                                              : bytes && bytes->empty() ? "the file is empty (0 bytes)"
+                                              : !bytes                  ? "the file could not be read"
+                                              : bytes->empty()          ? "the file is empty (0 bytes)"
                                                                         : "it is not a Vellumar configuration");
     MendShippedRules(path, {mainFile.string()});
     return;

@@ -296,6 +296,9 @@ class RGVellumar : public platform::qt::CommandTarget {
   // The start found files it could not read whole (and listed them).
   bool startProblems_ = false;
   bool endAsked_ = false;
+  // The mend of the shipped rules could not make them whole: the note of an
+  // unsettled start stays for the next start to go on.
+  bool shippedRulesUnmended_ = false;
   // The configured configuration the rules in memory stand in for, since it
   // could not be loaded; empty once the rules are a file's own (loaded, or saved
   // under a name the user chose).

@@ -175,23 +175,55 @@ int RGXMLConfig::RemovableFiles(std::string_view path, std::vector<fs::path>& su
   const fs::path folder = target.parent_path();
   platform::SetCurrentFolder(folder);
   const xmlNs* xi = FindXIncludeNamespace(doc.get());
-  std::set<fs::path> listed;
+  std::vector<std::pair<std::string, IncludeTarget>> includes;
+  std::set<std::string> namedByMain;
   for (xmlNode* child = xmlDocGetRootElement(doc.get())->children; child; child = child->next) {
     if (!IsIncludeElement(child, xi)) continue;
     std::string href;
     XmlGetAttr(child, href, "href");
-    const IncludeTarget file = ResolveInclude(href);
-    if (file.missing)
+    IncludeTarget file = ResolveInclude(href);
+    if (!file.missing && !file.outside && !file.path.empty())
+      namedByMain.insert(FoldedSubFilePath(file.path.lexically_relative(folder).generic_string()));
+    includes.emplace_back(std::move(href), std::move(file));
+  }
+  // Several rule sets may share the folder: a file another of them names, or
+  // that is another's by its name, and a copy of a record the configuration
+  // holds in a file of its own, are not this configuration's to delete.
+  const ConfigFolderSets sets(folder, target.stem().string());
+  std::set<fs::path> listed;
+  std::vector<std::string> kept;
+  for (const auto& [href, file] : includes) {
+    if (file.missing) {
       ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
-    else if (file.outside)
+      continue;
+    }
+    if (file.outside) {
       ErrorMessage("XML Include File outside the configuration folder:\r\n%s", href.c_str());
-    else if (file.path.empty() || !fs::is_regular_file(file.path, ec))
+      continue;
+    }
+    if (file.path.empty() || !fs::is_regular_file(file.path, ec)) {
       ErrorMessage("Missing XML Include File:\r\n%s", href.c_str());
-    else if (!IsConfigSubFileOfItsKind(file.path, folder))
+      continue;
+    }
+    const std::optional<ConfigSubFileRecord> record = ConfigSubFileRecordOf(file.path, folder);
+    if (!record) {
       // A received configuration may name any file beside it: only its own sub-files go.
       ErrorMessage("XML Include File is no sub-file of the configuration and is kept:\r\n%s", href.c_str());
-    else if (listed.insert(file.path).second)
-      subFiles.push_back(file.path);
+      continue;
+    }
+    const fs::path fromFolder = file.path.lexically_relative(folder);
+    if (const std::string why = NotOwnSubFileReason(sets, fromFolder, *record, namedByMain); !why.empty()) {
+      kept.push_back(fromFolder.generic_string() + ": " + why);
+      continue;
+    }
+    if (listed.insert(file.path).second) subFiles.push_back(file.path);
+  }
+  if (!kept.empty()) {
+    constexpr std::size_t kListed = 25;
+    std::string text;
+    for (std::size_t i = 0; i < kept.size() && i < kListed; ++i) text += "\r\n" + kept[i];
+    if (kept.size() > kListed) text += "\r\n... and " + std::to_string(kept.size() - kListed) + " more";
+    ErrorMessage("These files the configuration names are not its own, and are kept:%s", text.c_str());
   }
   EnterConfigFolder();
   return 1;

@@ -1,10 +1,12 @@
 #include "xmldata/main_config_mend.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "platform/case_fold.h"
+#include "rules/text_utils.h"
 #include "xmldata/config_sub_files.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -15,15 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An include's href as a path from the configuration folder, folded for comparing:
-// ".\Classes\ClassX.xml" and "Classes/classx.xml" are one file.
-std::string FoldedHref(std::string href) {
-  for (char& c : href)
-    if (c == '\\') c = '/';
-  while (href.starts_with("./")) href.erase(0, 2);
-  return platform::FoldCase(href);
-}
-
 std::string FolderOf(const std::string& folded) {
   const std::size_t slash = folded.find('/');
   return slash == std::string::npos ? std::string() : folded.substr(0, slash);
@@ -31,8 +24,8 @@ std::string FolderOf(const std::string& folded) {
 
 }  // namespace
 
-std::optional<std::string> MainConfigNamingFolder(const fs::path& form, const fs::path& configFolder,
-                                                  const std::string& configName) {
+std::optional<MainConfigMade> MainConfigNamingFolder(const fs::path& form, const fs::path& configFolder,
+                                                     const std::string& configName) {
   XmlDocPtr doc = ParseXmlFile(form).doc;
   if (!doc || RGXMLConfig::ClassifyDocument(doc.get()) != kXmlMainConfig) return std::nullopt;
   xmlNode* root = xmlDocGetRootElement(doc.get());
@@ -45,7 +38,7 @@ std::optional<std::string> MainConfigNamingFolder(const fs::path& form, const fs
     if (IsIncludeElement(child, xi)) {
       std::string href;
       if (!XmlGetNonEmptyAttr(child, href, "href")) continue;
-      const std::string folded = FoldedHref(href);
+      const std::string folded = FoldedSubFilePath(href);
       named.insert(folded);
       lastOfFolder[FolderOf(folded)] = child;
     } else if (IsSchemaElement(child, "Shipped-Rules", ns)) {
@@ -57,15 +50,15 @@ std::optional<std::string> MainConfigNamingFolder(const fs::path& form, const fs
     xmlUnlinkNode(claim);
     xmlFreeNode(claim);
   }
-  const std::vector<fs::path> own = ConfigSubFilesIn(configFolder, configName, [&named](const fs::path& file) {
-    return named.count(FoldedHref(file.generic_string())) > 0;
+  ConfigSubFilesFound found = ConfigSubFilesIn(configFolder, configName, [&named](const fs::path& file) {
+    return named.count(FoldedSubFilePath(file.generic_string())) > 0;
   });
-  for (const fs::path& file : own) {
+  for (const fs::path& file : found.own) {
     std::string href = ".";
     for (const fs::path& part : file) href += "\\" + part.string();
     xmlNode* include = xmlNewNode(xi, XmlChars("include"));
     XmlSetText(include, "href", href);
-    const std::string folder = FolderOf(FoldedHref(file.generic_string()));
+    const std::string folder = FolderOf(FoldedSubFilePath(file.generic_string()));
     auto last = lastOfFolder.find(folder);
     if (last != lastOfFolder.end())
       xmlAddNextSibling(last->second, include);
@@ -75,5 +68,36 @@ std::optional<std::string> MainConfigNamingFolder(const fs::path& form, const fs
   }
   std::string text = XmlDocumentText(doc.get());
   if (text.empty()) return std::nullopt;
-  return text;
+  return MainConfigMade{std::move(text), std::move(found.leftOut)};
+}
+
+std::string LeftOutSubFilesText(const std::vector<LeftOutSubFile>& leftOut, std::size_t most) {
+  if (leftOut.empty()) return {};
+  using Why = LeftOutSubFile::Why;
+  std::vector<std::string> copies, notWhole;
+  std::map<std::string, std::vector<std::string>> byMain, byName;
+  for (const LeftOutSubFile& file : leftOut) {
+    const std::string name = file.file.generic_string();
+    switch (file.why) {
+      case Why::NamedByOtherMain: byMain[file.owner].push_back(name); break;
+      case Why::OtherConfiguration: byName[file.owner].push_back(name); break;
+      case Why::Copy: copies.push_back("\"" + name + "\" (a copy of \"" + file.owner + "\")"); break;
+      case Why::NotWhole: notWhole.push_back(name); break;
+    }
+  }
+  std::string parts;
+  const auto add = [&parts](const std::string& part) { parts += (parts.empty() ? " " : "; ") + part; };
+  for (const auto& [main, files] : byMain)
+    add(QuotedList(files, most) + ", which \"" + main + "\" names, as that configuration's own");
+  for (const auto& [owner, files] : byName)
+    add(QuotedList(files, most) + ", named as the configuration \"" + owner + "\" names its files");
+  if (!copies.empty()) {
+    std::string listed;
+    for (std::size_t i = 0; i < copies.size() && i < most; ++i) listed += (i == 0 ? "" : ", ") + copies[i];
+    if (copies.size() > most) listed += " and " + std::to_string(copies.size() - most) + " more copies";
+    add(listed);
+  }
+  if (!notWhole.empty()) add(QuotedList(notWhole, most) + ", which do not read whole as a record of their kind");
+  return " The main file made again names the files of these rules that lie in its folders and leaves out the "
+         "others:" + parts + ".";
 }

@@ -62,11 +62,16 @@ const std::filesystem::path& SubFolder(std::string_view folder) {
 
 }  // namespace
 
-std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
-                        const void* record, std::string_view suffix) {
+std::string SubFileSafeName(std::string_view itemName, std::string_view suffix) {
   // The href is written as valid XML text: the file name must be the same text.
   std::string safe = platform::MakeXmlText(std::string(itemName) + std::string(suffix));
   MakeSafeFileName(safe);
+  return safe;
+}
+
+std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
+                        const void* record, std::string_view suffix) {
+  const std::string safe = SubFileSafeName(itemName, suffix);
   const std::string configName = gConfigData ? gConfigData->ConfigName : std::string();
   const std::string stem = ".\\" + std::string(folder) + "\\" + std::string(prefix) + configName + safe;
   auto& paths = HandedOut();

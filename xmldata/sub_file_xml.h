@@ -17,6 +17,9 @@
 // follows the name and tells the item apart from one of the same name.
 std::string SubFilePath(std::string_view folder, std::string_view prefix, std::string_view itemName,
                         const void* record, std::string_view suffix = {});
+// The part of a sub-file's name that stands for its record: the item name and
+// the suffix made file-safe, as SubFilePath writes it.
+std::string SubFileSafeName(std::string_view itemName, std::string_view suffix = {});
 // Forgets which names the paths were handed out to and the failed saves; the
 // configuration writer calls it before it writes the sub-files afresh.
 void ResetSubFilePaths();

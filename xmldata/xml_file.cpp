@@ -278,17 +278,42 @@ std::filesystem::path KeepBackupCopy(const std::filesystem::path& path) {
   return KeepBackupBytes(path, *bytes);
 }
 
+namespace {
+
+// How many backup copies a file may have: ".bak", then ".bak1" to ".bak99".
+constexpr int kMostBackups = 100;
+
+std::filesystem::path BackupName(const std::filesystem::path& path, int n) {
+  std::filesystem::path backup = path;
+  backup += n == 0 ? std::string(".bak") : ".bak" + std::to_string(n);
+  return backup;
+}
+
+}  // namespace
+
 std::filesystem::path KeepBackupBytes(const std::filesystem::path& path, std::string_view bytes) {
   const platform::DocumentFiles copy(nullptr);
   std::error_code ec;
   std::filesystem::path backup;
-  for (int n = 0; n < 100; ++n) {
-    backup = path;
-    backup += n == 0 ? std::string(".bak") : ".bak" + std::to_string(n);
+  for (int n = 0; n < kMostBackups; ++n) {
+    backup = BackupName(path, n);
     if (!std::filesystem::exists(backup, ec)) break;
     if (platform::FileHoldsBytes(backup, bytes)) return backup;
   }
+  // Every name taken: no earlier copy is written over.
+  if (std::filesystem::exists(backup, ec)) return {};
   return platform::SaveFileAtomically(backup, bytes) ? backup : std::filesystem::path();
+}
+
+std::vector<std::filesystem::path> BackupCopiesOf(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> copies;
+  std::error_code ec;
+  for (int n = 0; n < kMostBackups; ++n) {
+    std::filesystem::path backup = BackupName(path, n);
+    if (!std::filesystem::exists(backup, ec)) break;
+    copies.push_back(std::move(backup));
+  }
+  return copies;
 }
 
 bool IsAwaitingBackup(const std::filesystem::path& path) { return AwaitingBackup().count(PathKey(path)) > 0; }

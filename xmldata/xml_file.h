@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/known_files.h"
 #include "xmldata/xml_holders.h"
@@ -86,8 +87,12 @@ std::filesystem::path KeepBackupCopy(const std::filesystem::path& path);
 // Keeps bytes the file held when it was read in the same way, unless one of
 // those backups holds exactly them already (kept a moment before by another
 // copy of the program): that one's path then. Empty when the copy could not
-// be saved (the cause is the last save failure).
+// be saved (the cause is the last save failure), or when every backup name is
+// taken: an earlier copy is never written over.
 std::filesystem::path KeepBackupBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The backup copies KeepBackupBytes has kept of the file, in the order of their names' numbers.
+std::vector<std::filesystem::path> BackupCopiesOf(const std::filesystem::path& path);
 
 // Whether the file is waiting for its backup copy (refused as not well formed, not yet saved over).
 bool IsAwaitingBackup(const std::filesystem::path& path);

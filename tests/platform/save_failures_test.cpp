@@ -143,25 +143,37 @@ TEST_F(SaveFailuresTest, EachFailureKeepsTheOldFileAndNamesItsCause) {
 }
 
 // A file without write permission is replaced only when the user says so,
-// asked with the file named as the user knows it; it stays read-only.
-TEST_F(SaveFailuresTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+// asked with the file named as the user knows it; it keeps its permissions. A
+// file that may not be read either is not called read-only.
+TEST_F(SaveFailuresTest, AFileWithoutWritePermissionIsReplacedOnlyWhenTheUserSaysSo) {
   const fs::path file = TempPath("Locked.xml");
-  for (int answer : {IDNO, IDYES}) {
-    ui.calls.clear();
-    ASSERT_TRUE(SaveFileAtomically(file, "old"));
-    ::chmod(file.c_str(), 0444);
-    ui.answers.push_back(answer);
-    SaveError error = SaveError::None;
-    EXPECT_EQ(SaveFileAtomically(Folder() / "." / file.filename(), "new", &error), answer == IDYES);
-    ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
-    const std::string asked = ui.CallsOf("MessageBox")[0].text;
-    EXPECT_NE(asked.find("The file " + file.string() + " is read-only"), std::string::npos) << asked;
-    EXPECT_EQ(ReadBytes(file), answer == IDYES ? "new" : "old");
-    EXPECT_EQ(error, answer == IDNO ? SaveError::ReadOnlyFile : SaveError::None);
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
-    ::chmod(file.c_str(), 0644);
+  struct Case {
+    mode_t mode;
+    const char* asked;
+    SaveError onNo;
+  } const cases[] = {
+      {0444, " is read-only.\n\nDo you want to replace it anyway?", SaveError::ReadOnlyFile},
+      {0000, " may be neither read nor written (its permissions allow neither).\n\nDo you want to replace it anyway?",
+       SaveError::NoPermission},
+  };
+  for (const Case& c : cases) {
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::to_string(c.mode) + (answer == IDYES ? " yes" : " no"));
+      ui.calls.clear();
+      ASSERT_TRUE(SaveFileAtomically(file, "old"));
+      ::chmod(file.c_str(), c.mode);
+      ui.answers.push_back(answer);
+      SaveError error = SaveError::None;
+      EXPECT_EQ(SaveFileAtomically(Folder() / "." / file.filename(), "new", &error), answer == IDYES);
+      ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+      EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "The file " + file.string() + c.asked);
+      EXPECT_EQ(error, answer == IDNO ? c.onNo : SaveError::None);
+      struct stat st {};
+      ASSERT_EQ(::stat(file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, c.mode);
+      ::chmod(file.c_str(), 0644);
+      EXPECT_EQ(ReadBytes(file), answer == IDYES ? "new" : "old");
+    }
   }
 }
 

@@ -346,6 +346,47 @@ TEST_F(MainConfigTest, RemovalDeletesOnlySubFilesOfTheKindTheirPlaceNames) {
   for (const fs::path& gone : {skill, tables, old}) EXPECT_FALSE(fs::exists(gone)) << gone;
 }
 
+// Several rule sets share a folder, and a main file names more than its own
+// (a main file made again by an earlier version took in every file whose name
+// began as its own's): Remove deletes only this configuration's own files,
+// never another set's (one its main file names, one named as a save of a set
+// names its files, whether that set's main file is there or not) nor a copy,
+// and says which it keeps and why.
+TEST_F(MainConfigTest, RemovalNeverDeletesAnotherRuleSetsFilesOrACopy) {
+  const fs::path balance = Put("Skills/Skilldefault35Balance.xml", SchemaDoc("Config", Skill("Balance")));
+  const fs::path lore = Put("Skills/SkillMyLore.xml", SchemaDoc("Config", Skill("Lore")));
+  const fs::path copy = Put("Skills/Skilldefault35Balance (copy).xml", SchemaDoc("Config", Skill("Balance")));
+  const fs::path jump = Put("Skills/Skilldefault35houseJump.xml", SchemaDoc("Config", Skill("Jump")));
+  const fs::path tumble = Put("Skills/Skilldefault35gritTumble.xml", SchemaDoc("Config", Skill("Tumble")));
+  const fs::path swim = Put("Skills/SkillhomebrewSwim.xml", SchemaDoc("Config", Skill("Swim")));
+  const fs::path shared = Put("Skills/SkillsharedClimb.xml", SchemaDoc("Config", Skill("Climb")));
+  Put("Tables/Encountershomebrew.xml", SchemaDoc("Encounters"));
+  Put("default35house.xml", SchemaDoc("Main-Config", IncludeElement(".\\Skills\\Skilldefault35houseJump.xml") +
+                                                         IncludeElement(".\\Skills\\SkillsharedClimb.xml")));
+  std::string includes;
+  for (const fs::path& file : {balance, lore, copy, jump, tumble, swim, shared})
+    includes += IncludeElement(".\\Skills\\" + file.filename().string());
+  const fs::path removed = Put("default35.xml", SchemaDoc("Main-Config", includes));
+
+  std::vector<fs::path> listed;
+  EXPECT_EQ(gXmlConfig.RemovableFiles(removed.string(), listed), 1);
+  EXPECT_EQ(listed, (std::vector<fs::path>{fs::weakly_canonical(balance), fs::weakly_canonical(lore)}));
+  const std::vector<std::string> reported = Errors();
+  ASSERT_EQ(reported.size(), 1u);
+  for (const std::string said :
+       {"Skills/Skilldefault35Balance (copy).xml: it is a copy of Skills/Skilldefault35Balance.xml, which the "
+        "configuration names",
+        "Skills/Skilldefault35houseJump.xml: the configuration default35house.xml names it too",
+        "Skills/SkillsharedClimb.xml: the configuration default35house.xml names it too",
+        "Skills/Skilldefault35gritTumble.xml: it is named as the configuration \"default35grit\" names its files",
+        "Skills/SkillhomebrewSwim.xml: it is named as the configuration \"homebrew\" names its files"})
+    EXPECT_NE(reported[0].find(said), std::string::npos) << said << "\n" << reported[0];
+
+  EXPECT_EQ(gXmlConfig.RemoveFiles(removed.string()), 1);
+  for (const fs::path& kept : {copy, jump, tumble, swim, shared}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  for (const fs::path& gone : {balance, lore, removed}) EXPECT_FALSE(fs::exists(gone)) << gone;
+}
+
 }  // namespace
 
 namespace {

@@ -146,6 +146,16 @@ TEST_F(XmlDocumentTest, ADamagedFileIsRefusedWithItsLineAndCopiedAsideBeforeItIs
 
   ASSERT_TRUE(whole.Save("Whole.xml"));
   EXPECT_FALSE(std::filesystem::exists(TempPath("Whole.xml.bak")));
+
+  // Every name a backup may take is taken: no copy is kept, and the file, whose
+  // bytes would then be lost, is not saved over.
+  for (int n = 2; n < 100; ++n) WriteFile("Damaged.xml.bak" + std::to_string(n), "earlier " + std::to_string(n));
+  WriteFile("Damaged.xml", damaged + "<third>");
+  EXPECT_EQ(doc.Open("Damaged.xml"), kXmlUnreadable);
+  EXPECT_TRUE(KeepBackupBytes(TempPath("Damaged.xml"), damaged + "<third>").empty());
+  EXPECT_FALSE(whole.Save("Damaged.xml"));
+  EXPECT_EQ(ReadBytes(TempPath("Damaged.xml")), damaged + "<third>");
+  EXPECT_EQ(ReadBytes(TempPath("Damaged.xml.bak99")), "earlier 99");
 }
 
 TEST_F(XmlDocumentTest, NodeCopyReplacesTheTargetButKeepsItsPlace) {
