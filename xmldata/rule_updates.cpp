@@ -67,6 +67,10 @@ class UpdateApplier {
         CorrectMagicItemBonus(e);
       } else if (IsSchemaElement(e, "Magic-Item-Criteria-Update", ns_)) {
         GiveMagicItemCriteria(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Cost-Update", ns_)) {
+        CorrectMagicItemCost(e);
+      } else if (IsSchemaElement(e, "Double-Weapon-Update", ns_)) {
+        MakeDoubleWeapon(e);
       }
     }
   }
@@ -317,6 +321,43 @@ class UpdateApplier {
     entry->criteriaFlags = given;
     entry->searchString = XmlGetNonEmptyAttr(update, search, "Search-String") ? search : std::string("None");
     Said("the magic item " + InQuotes(entry->name) + ": what it may go on");
+  }
+
+  // An entry of a magic item table that still holds its shipped price ("From")
+  // takes the one given ("To"); one the user changed keeps theirs.
+  void CorrectMagicItemCost(xmlNode* update) {
+    RGMagicSpecial* entry = MagicItemEntry(update);
+    std::string from, to;
+    if (!entry || !XmlGetNonEmptyAttr(update, from, "From") || !XmlGetNonEmptyAttr(update, to, "To") ||
+        entry->cost != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
+      return;
+    entry->cost = XmlAttrToInt(to);
+    Said("the magic item " + InQuotes(entry->name) + ": its price");
+  }
+
+  // A weapon of one head that still holds its shipped flags ("From-Special")
+  // becomes the double weapon the SRD makes it: it takes the flags given
+  // ("To-Special") and the "Object" given, its other head, comes right after
+  // it. A weapon whose flags the user changed stays as it is.
+  void MakeDoubleWeapon(xmlNode* update) {
+    std::string name, from, to;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || !XmlGetNonEmptyAttr(update, from, "From-Special") ||
+        !XmlGetNonEmptyAttr(update, to, "To-Special"))
+      return;
+    const int at = gConfigData->FindObject(name, false);
+    Obj_Data* head = gConfigData->ObjectAt(at);
+    if (!head || head->Kind != kObjectWeapon || head->SpecialFlags() != XmlAttrToInt(from)) return;
+    Obj_Data other(name);
+    xmlNode* given = update->children;
+    while (given && !IsSchemaElement(given, "Object", ns_)) given = given->next;
+    if (!given) return;
+    gXmlConfig.ReadObject(doc_, other, ns_, given);
+    if (other.Kind != kObjectWeapon || !other.IsSecondHead() || !platform::EqualsNoCase(other.Name, head->Name)) return;
+    head->Values[kWeaponFlags] = XmlAttrToInt(to);
+    if (!head->IsDoubleWeapon()) return;
+    if (gConfigData->FindDoubleWeaponTwin(*head) < 0)
+      gConfigData->Objects.insert(gConfigData->Objects.begin() + at + 1, std::move(other));
+    Said("the object " + InQuotes(head->Name) + ": a double weapon of two heads");
   }
 
   // Each "Save" of a creature type of that name that still holds its shipped

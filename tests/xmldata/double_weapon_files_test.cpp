@@ -54,13 +54,14 @@ struct DoubleWeapon {
 // The SRD's double weapons for a Medium wielder: dire flail 1d8/1d8 (x2), 10 lb.;
 // dwarven urgrosh axe 1d8 (x3) and spear 1d6 (x3), 12 lb.; gnome hooked hammer
 // 1d8 (x3) and 1d6 (x4), 6 lb.; orc double axe 1d8/1d8 (x3), 15 lb.; two-bladed
-// sword 1d8/1d8 (19-20/x2), 10 lb.
+// sword 1d8/1d8 (19-20/x2), 10 lb.; quarterstaff 1d6/1d6 (x2), 4 lb.
 const std::vector<DoubleWeapon> kShipped = {
     {"Dire Flail", {"Dire Flail 1d8 (x2)", "Dire Flail(Alt.) 1d8 (x2)"}, "10 lbs."},
     {"Dwarven Urgrosh", {"Dwarven Urgrosh 1d8 (x3)", "Dwarven Urgrosh(Alt.) 1d6 (x3)"}, "12 lbs."},
     {"Gnome Hooked Hammer", {"Gnome Hooked Hammer 1d8 (x3)", "Gnome Hooked Hammer(Alt.) 1d6 (x4)"}, "6 lbs."},
     {"Orc Double Axe", {"Orc Double Axe 1d8 (x3)", "Orc Double Axe(Alt.) 1d8 (x3)"}, "15 lbs."},
     {"Two-Bladed Sword", {"Two-Bladed Sword 1d8 19-20(x2)", "Two-Bladed Sword(Alt.) 1d8 19-20(x2)"}, "10 lbs."},
+    {"Quarterstaff", {"Quarterstaff 1d6 (x2)", "Quarterstaff(Alt.) 1d6 (x2)"}, "4 lbs."},
 };
 
 TEST_F(DoubleWeaponFilesTest, EveryShippedDoubleWeaponComesBackAsOneWeaponOfTwoHeads) {
