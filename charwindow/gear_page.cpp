@@ -329,11 +329,7 @@ int RGCharGear::SpecialAbilityItem(bool adding) {
 void RGCharGear::CmAddSpecialAbility() {
   const int position = SpecialAbilityItem(true);
   if (position < 0) return;
-  character& c = *GetCharacter();
-  const int table = gear::SpecialAbilityTable(c, position);
-  const RGMagicTables& tables = gConfigData->MagicTables;
-  const gear::TradeResult result = gear::ChangeSpecialAbilities(
-      c, position, tables, [&](RGMagicItem& magic) { return tables.ChooseSpecialAbility(magic, table) == 1; });
+  const gear::TradeResult result = gear::ChooseSpecialAbilityPaid(*GetCharacter(), position, gConfigData->MagicTables);
   if (result == gear::TradeResult::NotEnoughMoney) NotEnoughMoney();
   if (result != gear::TradeResult::Done) return;
   MarkChanged();

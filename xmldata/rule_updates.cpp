@@ -64,11 +64,11 @@ class UpdateApplier {
       } else if (IsSchemaElement(e, "Magic-Item-Quantity-Update", ns_)) {
         GiveMagicItemQuantity(e);
       } else if (IsSchemaElement(e, "Magic-Item-Bonus-Update", ns_)) {
-        CorrectMagicItemBonus(e);
+        CorrectMagicItemFigure(e, &RGMagicSpecial::bonus, "its enhancement bonus");
       } else if (IsSchemaElement(e, "Magic-Item-Criteria-Update", ns_)) {
         GiveMagicItemCriteria(e);
       } else if (IsSchemaElement(e, "Magic-Item-Cost-Update", ns_)) {
-        CorrectMagicItemCost(e);
+        CorrectMagicItemFigure(e, &RGMagicSpecial::cost, "its price");
       } else if (IsSchemaElement(e, "Double-Weapon-Update", ns_)) {
         MakeDoubleWeapon(e);
       }
@@ -298,16 +298,16 @@ class UpdateApplier {
     Said("the magic item " + InQuotes(entry->name) + ": how many a roll gives");
   }
 
-  // An entry of a magic item table that still holds its shipped bonus ("From")
-  // takes the one given ("To"); one the user changed keeps theirs.
-  void CorrectMagicItemBonus(xmlNode* update) {
+  // An entry of a magic item table whose figure still holds its shipped value
+  // ("From") takes the one given ("To"); one the user changed keeps theirs.
+  void CorrectMagicItemFigure(xmlNode* update, int RGMagicSpecial::*figure, const char* what) {
     RGMagicSpecial* entry = MagicItemEntry(update);
     std::string from, to;
     if (!entry || !XmlGetNonEmptyAttr(update, from, "From") || !XmlGetNonEmptyAttr(update, to, "To") ||
-        entry->bonus != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
+        entry->*figure != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
       return;
-    entry->bonus = XmlAttrToInt(to);
-    Said("the magic item " + InQuotes(entry->name) + ": its enhancement bonus");
+    entry->*figure = XmlAttrToInt(to);
+    Said("the magic item " + InQuotes(entry->name) + ": " + what);
   }
 
   // An entry of a magic item table without criteria takes the criteria given;
@@ -321,18 +321,6 @@ class UpdateApplier {
     entry->criteriaFlags = given;
     entry->searchString = XmlGetNonEmptyAttr(update, search, "Search-String") ? search : std::string("None");
     Said("the magic item " + InQuotes(entry->name) + ": what it may go on");
-  }
-
-  // An entry of a magic item table that still holds its shipped price ("From")
-  // takes the one given ("To"); one the user changed keeps theirs.
-  void CorrectMagicItemCost(xmlNode* update) {
-    RGMagicSpecial* entry = MagicItemEntry(update);
-    std::string from, to;
-    if (!entry || !XmlGetNonEmptyAttr(update, from, "From") || !XmlGetNonEmptyAttr(update, to, "To") ||
-        entry->cost != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
-      return;
-    entry->cost = XmlAttrToInt(to);
-    Said("the magic item " + InQuotes(entry->name) + ": its price");
   }
 
   // A weapon of one head that still holds its shipped flags ("From-Special")

@@ -162,6 +162,31 @@ TEST_F(DoubleWeaponFilesTest, AnEarlierFileOfEitherFormGivesTheSecondHeadBackAnd
   }
 }
 
+// A quarterstaff saved while the rules made it of one head comes back as the
+// double weapon it is now: its other end is added beside it, masterwork as it
+// is, and the user is told.
+TEST_F(DoubleWeaponFilesTest, AQuarterstaffOfOneHeadComesBackWithItsOtherEnd) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    character c = ShippedHuman("Wizard", 1, 10);
+    ItemCarried staff(gConfigData->ObjectAt(gConfigData->FindObject("Quarterstaff", false)));
+    staff.SetMasterwork(true);
+    c.ItemsCarried.Add(staff, false);
+    ASSERT_TRUE(c.ItemsCarried.AddObjectByName("Dagger", false, false, kMediumSize, 1));
+    const std::string path = TempPath(document ? "staff.xml" : "staff.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    const LoadReport report;
+    ReadFresh(document, path, back);
+    EXPECT_EQ(Heads(back), (std::vector<std::string>{"Masterwork Quarterstaff 1d6 (x2)",
+                                                     "Masterwork Quarterstaff(Alt.) 1d6 (x2)", "Dagger 1d4 19-20(x2)"}));
+    EXPECT_EQ(back.GetEquipmentCost(), 602 * 100) << "600 gp of masterwork, once, and the dagger's 2 gp";
+    const std::vector<ReadProblem> told = report.Problems();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("other head was added beside it (Quarterstaff"), std::string::npos) << told[0].text;
+  }
+}
+
 // Under rules without the urgrosh both heads are kept by name and head, and
 // written back so: read again under the shipped rules, it has both heads.
 TEST_F(DoubleWeaponFilesTest, RulesWithoutTheWeaponKeepBothHeadsForTheFile) {
