@@ -72,7 +72,8 @@ RGCharGear::RGCharGear(RGCharacterMDIChild* window, int id, const QString& title
   r.OnCommand(kTreasureButton, [this] { CmTreasure(); });
   r.OnCommand(kRerollButton, [this] { CmRerollMoney(); });
   r.OnCommand(kStandardButton, [this] { CmStandardKit(); });
-  connect(ItemsTree, &QTreeWidget::currentItemChanged, this, [this] { ShowSelectedObject(); });
+  // The selection, not the current item, which a click moves before it selects.
+  connect(ItemsTree, &QTreeWidget::itemSelectionChanged, this, [this] { ShowSelectedObject(); });
   connect(ShowAllBox, &QCheckBox::toggled, this, [this] { FillItemsList(); });
   // Edits in the grids change items or money the character keeps.
   Inventory->onItemsEdited = [this] {

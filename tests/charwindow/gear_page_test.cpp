@@ -448,6 +448,24 @@ TEST_F(GearPageTest, EnhancementsAndMasterworkArePaidByTheirPriceDifference) {
             "An item must have an enhancement bonus of +1 or\r\ngreater to have special abilities.");
 }
 
+// A click on an object of the tree shows that object and its price, whatever
+// was selected before.
+TEST_F(GearPageTest, AClickInTheTreeShowsTheObjectClicked) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Longsword", "Dagger"}) {
+    const auto found = page->ItemsTree->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << name;
+    page->ItemsTree->scrollToItem(found.front());
+    Settle();
+    QTest::mouseClick(page->ItemsTree->viewport(), Qt::LeftButton, {},
+                      page->ItemsTree->visualItemRect(found.front()).center());
+    Settle();
+    EXPECT_EQ(page->SelectedEdit->text().toStdString(),
+              std::string(name) + (std::string(name) == "Longsword" ? " (15 GP)" : " (2 GP)"));
+  }
+}
+
 // A click into the "M" cell of the selected row buys nothing: like the Bonus
 // cell it opens the cell's choice, and only "Y" chosen pays for masterwork (a
 // longsword 300 gp); "N" gives back what it took. A double click buys nothing.
