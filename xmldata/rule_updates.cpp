@@ -334,15 +334,19 @@ class UpdateApplier {
       return;
     const int at = gConfigData->FindObject(name, false);
     Obj_Data* head = gConfigData->ObjectAt(at);
-    if (!head || head->Kind != kObjectWeapon || head->SpecialFlags() != XmlAttrToInt(from)) return;
+    const int flags = XmlAttrToInt(to);
+    if (!head || head->Kind != kObjectWeapon || head->SpecialFlags() != XmlAttrToInt(from) ||
+        (flags & kFlagDoubleWeapon) == 0 || (flags & kFlagSecondHead) != 0)
+      return;
     Obj_Data other(name);
     xmlNode* given = update->children;
     while (given && !IsSchemaElement(given, "Object", ns_)) given = given->next;
     if (!given) return;
     gXmlConfig.ReadObject(doc_, other, ns_, given);
-    if (other.Kind != kObjectWeapon || !other.IsSecondHead() || !platform::EqualsNoCase(other.Name, head->Name)) return;
-    head->Values[kWeaponFlags] = XmlAttrToInt(to);
-    if (!head->IsDoubleWeapon()) return;
+    if (other.Kind != kObjectWeapon || !other.IsDoubleWeapon() || !other.IsSecondHead() ||
+        !platform::EqualsNoCase(other.Name, head->Name))
+      return;
+    head->Values[kWeaponFlags] = flags;
     if (gConfigData->FindDoubleWeaponTwin(*head) < 0)
       gConfigData->Objects.insert(gConfigData->Objects.begin() + at + 1, std::move(other));
     Said("the object " + InQuotes(head->Name) + ": a double weapon of two heads");
