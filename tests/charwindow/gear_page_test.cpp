@@ -423,6 +423,8 @@ TEST_F(GearPageTest, EnhancementsAndMasterworkArePaidByTheirPriceDifference) {
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kBonusColumn), "+1");
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "Y");
   EXPECT_EQ(Purse(), 685 * kGold);
+  // A magic weapon's masterwork goes with its bonus: the "M" cell offers no choice.
+  EXPECT_EQ(page->Inventory->GetCellEditor(0, RGInventoryGrid::kMasterworkColumn), controls::kNoEditor);
   // +2 costs 8,000 gp in all: refused, the row and the purse as they were.
   ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kBonusColumn, "+2");
   ASSERT_FALSE(Boxes().empty());
