@@ -1,5 +1,6 @@
 // What a character carries and owns: buying, selling and upgrading carried
 // items, magic items and treasure, and the short statistic text of an item.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,22 +73,13 @@ void character::AddItem(int objectIndex, int free, int quantity, bool withTwin) 
 }
 
 int character::SellItem(int position) {
-  const ItemCarried* item = CarriedAt(position);
-  if (!item) return ItemsCarried.ResolveAttachments();
-  int twin = -1;
-  if (item->Object && item->Object->IsDoubleWeapon() && gConfigData)
-    twin = gConfigData->FindDoubleWeaponTwin(*item->Object);
+  if (!CarriedAt(position)) return ItemsCarried.ResolveAttachments();
+  // A double weapon's other head goes with it, and its part of the price.
+  const int other = ItemsCarried.OtherHeadPosition(position);
   long long price = GetItemPrice(position);
-  ItemsCarried.Items.erase(ItemsCarried.Items.begin() + position);
-  if (twin >= 0) {
-    // The other head goes with it, and its part of the price; heads share a name, so match the very object.
-    for (auto it = ItemsCarried.Items.begin(); it != ItemsCarried.Items.end(); ++it) {
-      if (it->Object.Position() != twin) continue;
-      price += GetItemPrice(static_cast<int>(it - ItemsCarried.Items.begin()));
-      ItemsCarried.Items.erase(it);
-      break;
-    }
-  }
+  if (other >= 0) price += GetItemPrice(other);
+  for (const int at : {std::max(position, other), std::min(position, other)})
+    if (at >= 0) ItemsCarried.Items.erase(ItemsCarried.Items.begin() + at);
   if (price > 0) Coins.AddValue(ClampToInt(price));
   return ItemsCarried.ResolveAttachments();
 }

@@ -359,6 +359,7 @@ CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
       std::vector<std::string> otherHeads;
       ItemsCarried.Read(in, &otherHeads);
       read.doubts.UnmarkedHeads(otherHeads);
+      read.doubts.LoneHeads(ItemsCarried.GiveLoneHeadsTheirOther());
       read.doubts.AmmunitionPrices(ItemsCarried.MendAmmunitionPrices());
     } else if (IsExactTag(line, "<deity>")) {
       const std::string name = in.ReadLine(kShortLine);

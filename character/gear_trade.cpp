@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "character/character.h"
@@ -33,25 +34,43 @@ bool GearSettlePriceChange(character& c, long long oldPrice, long long newPrice)
   return true;
 }
 
-// Runs `change` on the item and settles the change of its price with the purse;
-// the item is put back as it was when the purse cannot pay or `change` declines.
-TradeResult GearChangePaid(character& c, int position, const std::function<bool(ItemCarried&)>& change) {
+// Runs `change` on the item and, for a head of a double weapon, its other head
+// (null for any other item), and settles the change of their prices with the
+// purse; both are put back as they were when the purse cannot pay or `change`
+// declines.
+TradeResult GearChangePaid(character& c, int position,
+                           const std::function<bool(ItemCarried& item, ItemCarried* other)>& change) {
   ItemCarried* item = GearItemAt(c, position);
   if (!item) return TradeResult::NoItem;
+  const int otherAt = c.ItemsCarried.OtherHeadPosition(position);
+  ItemCarried* other = GearItemAt(c, otherAt);
   // A copy keeps affects only with an object: they are kept aside as well.
-  const ItemCarried before(*item);
-  const RGAffects affectsBefore = item->Affects;
-  auto restore = [&] {
-    *item = before;
-    item->Affects = affectsBefore;
+  struct Kept {
+    ItemCarried item;
+    RGAffects affects;
   };
-  const long long oldPrice = c.GetItemPrice(position);
-  if (!change(*item)) {
+  const auto keep = [](const ItemCarried* held) {
+    return held ? std::optional<Kept>(Kept{*held, held->Affects}) : std::nullopt;
+  };
+  const std::optional<Kept> before = keep(item), otherBefore = keep(other);
+  auto restore = [&] {
+    for (auto [held, kept] : {std::pair{item, &before}, std::pair{other, &otherBefore}}) {
+      if (!held || !*kept) continue;
+      *held = (*kept)->item;
+      held->Affects = (*kept)->affects;
+    }
+  };
+  const auto price = [&] {
+    return static_cast<long long>(c.GetItemPrice(position)) + (other ? c.GetItemPrice(otherAt) : 0);
+  };
+  const long long oldPrice = price();
+  if (!change(*item, other)) {
     restore();
     return TradeResult::NotApplicable;
   }
   item->ComputeCost();
-  if (!GearSettlePriceChange(c, oldPrice, c.GetItemPrice(position))) {
+  if (other) other->ComputeCost();
+  if (!GearSettlePriceChange(c, oldPrice, price())) {
     restore();
     return TradeResult::NotEnoughMoney;
   }
@@ -106,9 +125,11 @@ TradeResult SellCarried(character& c, int position) {
 }
 
 TradeResult ChangeQuantity(character& c, int position, long long delta) {
-  return GearChangePaid(c, position, [delta](ItemCarried& item) {
+  // A double weapon's heads are as many as the weapons.
+  return GearChangePaid(c, position, [delta](ItemCarried& item, ItemCarried* other) {
     const long long wanted = AddWide(std::max(item.Quantity, 1), delta);
     item.SetQuantity(static_cast<int>(std::clamp<long long>(wanted, 1, INT_MAX)));
+    if (other) other->SetQuantity(item.Quantity);
     return true;
   });
 }
@@ -128,7 +149,7 @@ TradeResult ChangeSpecialAbilities(character& c, int position, const RGMagicTabl
                                    const std::function<bool(RGMagicItem&)>& change) {
   const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->MagicItem) return TradeResult::NotApplicable;
-  return GearChangePaid(c, position, [&](ItemCarried& held) {
+  return GearChangePaid(c, position, [&](ItemCarried& held, ItemCarried*) {
     if (!change(*held.MagicItem)) return false;
     RepriceSpecialAbilities(c, position, tables);
     return true;
@@ -149,9 +170,13 @@ TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::strin
       return TradeResult::PastMostInAll;
     }
   }
-  return GearChangePaid(c, position, [&](ItemCarried& held) {
+  return GearChangePaid(c, position, [&](ItemCarried& held, ItemCarried* other) {
     held.SetEnhancement(bonus);
-    if (bonus <= 0) held.SetMasterwork(false);
+    // A magic weapon is masterwork; a double weapon is masterwork whole, so
+    // while either head is magic. With no bonus left, the masterwork goes too.
+    const bool masterwork = bonus > 0 || (other && other->MagicItem);
+    held.SetMasterwork(masterwork);
+    if (other) other->SetMasterwork(masterwork);
     // The magic item's price follows its bonus (and its abilities), whether it
     // is new or was there before.
     if (gConfigData && held.MagicItem) RepriceSpecialAbilities(c, position, gConfigData->MagicTables);
@@ -163,25 +188,31 @@ TradeResult SetMightyPaid(character& c, int position, int rating) {
   const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
   if ((item->Object->SpecialFlags() & kFlagMighty) == 0) return TradeResult::NotApplicable;
-  return GearChangePaid(c, position, [&](ItemCarried& held) {
+  return GearChangePaid(c, position, [&](ItemCarried& held, ItemCarried*) {
     held.SetMighty(std::clamp(rating, 0, 50));
     return true;
   });
 }
 
-TradeResult ToggleMasterwork(character& c, int position) {
-  ItemCarried* item = GearItemAt(c, position);
+TradeResult SetMasterworkPaid(character& c, int position, bool on) {
+  const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
-  if (item->IsMasterwork()) {
-    // Taken off without a refund.
-    item->SetMasterwork(false);
-    item->ComputeCost();
-    return TradeResult::Done;
-  }
-  return GearChangePaid(c, position, [](ItemCarried& held) {
-    held.SetMasterwork(true);
+  if (!CanChangeMasterwork(c, position)) return TradeResult::NotApplicable;
+  return GearChangePaid(c, position, [on](ItemCarried& held, ItemCarried* other) {
+    held.SetMasterwork(on);
+    if (other) other->SetMasterwork(on);
     return true;
   });
+}
+
+bool CanChangeMasterwork(const character& c, int position) {
+  if (position < 0 || position >= c.ItemsCarried.Count()) return false;
+  const auto& items = c.ItemsCarried;
+  const ItemCarried& item = items[static_cast<std::size_t>(position)];
+  // A magic or specific item is as it was made: masterwork goes with its bonus.
+  const auto made = [](const ItemCarried& held) { return held.MagicItem.has_value(); };
+  const int other = items.OtherHeadPosition(position);
+  return item.Object && !made(item) && (other < 0 || !made(items[static_cast<std::size_t>(other)]));
 }
 
 void RemoveAllItems(character& c) {
@@ -243,7 +274,20 @@ bool AddMagicItemPaid(character& c, const RGMagicItem& item, bool free) { return
 int SpecialAbilityTable(const character& c, int position) {
   if (position < 0 || position >= c.ItemsCarried.Count()) return -1;
   const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
-  return item.Object ? AbilityTypeOfObject(*item.Object) : -1;
+  if (!item.Object) return -1;
+  // A magic item knows what it was made as (a throwing axe rolled among the ranged weapons).
+  const int made = item.MagicItem ? AbilityTypeOfItem(*item.MagicItem) : -1;
+  return made >= 0 ? made : AbilityTypeOfObject(*item.Object);
+}
+
+TradeResult ChooseSpecialAbilityPaid(character& c, int position, const RGMagicTables& tables) {
+  const int table = SpecialAbilityTable(c, position);
+  if (table < 0) return TradeResult::NotApplicable;
+  // The head carried, which for a double weapon's other head is not its magic item's base object.
+  const int head = c.ItemsCarried[static_cast<std::size_t>(position)].Object.Position();
+  return ChangeSpecialAbilities(c, position, tables, [&](RGMagicItem& magic) {
+    return tables.ChooseSpecialAbility(magic, table, head) == 1;
+  });
 }
 
 bool ExchangeCoinStack(RGCoins& purse, int position) {

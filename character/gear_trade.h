@@ -53,20 +53,26 @@ KitPurchase BuyStandardKit(character& c, bool free);
 TradeResult SellCarried(character& c, int position);
 
 // Adds (delta above 0) or takes away (below 0) from the item's quantity, which
-// stays between 1 and the int range; the purse pays or gets back the price
-// difference. An increase the purse cannot pay is refused.
+// stays between 1 and the int range, and a double weapon's other head's with
+// it; the purse pays or gets back the price difference. An increase the purse
+// cannot pay is refused.
 TradeResult ChangeQuantity(character& c, int position, long long delta);
 
 // Sets the enhancement bonus (0 to 5; 0 drops the magic item and masterwork)
-// of a weapon, armour or shield and pays the price difference. A bonus that
+// of a weapon, armour or shield and pays the price difference. A double
+// weapon's heads are masterwork together while either is magic. A bonus that
 // would take the item past +10 with its abilities is refused, `why` (when
 // given) saying so.
 TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::string* why = nullptr);
 // Sets the mighty rating (0 to 50) of a composite bow and pays the price difference.
 TradeResult SetMightyPaid(character& c, int position, int rating);
-// Masterwork on: pays the price difference (refused when the purse is short).
-// Masterwork off: nothing is refunded.
-TradeResult ToggleMasterwork(character& c, int position);
+// Makes the item masterwork or plain, a double weapon both its heads, and pays
+// or gives back the price difference (on is refused when the purse is short).
+// NotApplicable for an item whose masterwork goes with its making (below).
+TradeResult SetMasterworkPaid(character& c, int position, bool on);
+// Whether the item's masterwork may be bought or given back: an object that
+// is not magic, nor a head of a double weapon whose other head is.
+bool CanChangeMasterwork(const character& c, int position);
 
 // Empties the carried items; the purse becomes change for the starting money.
 void RemoveAllItems(character& c);
@@ -90,9 +96,13 @@ void AddTreasureForCharacter(character& c);
 // Adds a magic item; without `free` the purse pays its cost (refused when short).
 bool AddMagicItemPaid(character& c, const RGMagicItem& item, bool free);
 
-// The special ability table an item's object uses (0 melee, 1 ranged, 2 shield,
-// 3 armour); -1 for an item without object or of another kind.
+// The special ability table an item uses (0 melee, 1 ranged, 2 shield, 3
+// armour), as its magic item was made or else as its object is used; -1 for an
+// item without object or of another kind.
 int SpecialAbilityTable(const character& c, int position);
+// Lets the user choose one special ability of the item's table from those its
+// object may take and pays the price difference (ChangeSpecialAbilities).
+TradeResult ChooseSpecialAbilityPaid(character& c, int position, const RGMagicTables& tables);
 // The magic item's price from its enhancement and the bonuses of its special
 // abilities in the table; no money changes hands.
 void RepriceSpecialAbilities(character& c, int position, const RGMagicTables& tables);

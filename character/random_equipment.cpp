@@ -7,6 +7,7 @@
 
 #include "character/character.h"
 #include "character/item_filters.h"
+#include "generators/magic_arms_rules.h"
 #include "generators/magic_tables.h"
 #include "rules/config_data.h"
 #include "rules/dice.h"
@@ -32,14 +33,6 @@ int MagicGrade(std::uint32_t mask) {
   if (mask & kFilterMediumMagic) return kGradeMedium;
   if (mask & kFilterMajorMagic) return kGradeMajor;
   return -1;
-}
-
-int MagicKindOf(const Obj_Data& object) {
-  if (object.Kind == kObjectArmor) return kMagicArmor;
-  if (object.Kind == kObjectShield) return kMagicShield;
-  if (object.Kind == kObjectWeapon)
-    return (object.SpecialFlags() & kFlagRangedOnly) != 0 ? kMagicCommonRanged : kMagicCommonMelee;
-  return kMagicNone;
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ bool character::AddRandomEquipment(std::string_view filterName, std::uint32_t ma
     if (grade >= 0) {
       RGMagicItem magic(object.Name);
       magic.SetObject(index);
-      magic.kind = MagicKindOf(object);
+      magic.kind = MagicKindOfObject(object);
       bool filled = false;
       if (object.Kind == kObjectWeapon)
         filled = gConfigData->MagicTables.RollWeapon(grade, magic);

@@ -39,6 +39,10 @@ void TextFileDoubts::UnmarkedHeads(const std::vector<std::string>& weapons) {
   if (!weapons.empty()) lines_.push_back(ItemsCarried::OtherHeadsText(weapons));
 }
 
+void TextFileDoubts::LoneHeads(const std::vector<std::string>& weapons) {
+  if (!weapons.empty()) lines_.push_back(ItemsCarried::LoneHeadsText(weapons));
+}
+
 void TextFileDoubts::AmmunitionPrices(const std::vector<std::string>& items) {
   if (!items.empty()) lines_.push_back(ItemsCarried::AmmunitionPricesText(items));
 }

@@ -72,7 +72,8 @@ RGCharGear::RGCharGear(RGCharacterMDIChild* window, int id, const QString& title
   r.OnCommand(kTreasureButton, [this] { CmTreasure(); });
   r.OnCommand(kRerollButton, [this] { CmRerollMoney(); });
   r.OnCommand(kStandardButton, [this] { CmStandardKit(); });
-  connect(ItemsTree, &QTreeWidget::currentItemChanged, this, [this] { ShowSelectedObject(); });
+  // The selection, not the current item, which a click moves before it selects.
+  connect(ItemsTree, &QTreeWidget::itemSelectionChanged, this, [this] { ShowSelectedObject(); });
   connect(ShowAllBox, &QCheckBox::toggled, this, [this] { FillItemsList(); });
   // Edits in the grids change items or money the character keeps.
   Inventory->onItemsEdited = [this] {
@@ -329,11 +330,7 @@ int RGCharGear::SpecialAbilityItem(bool adding) {
 void RGCharGear::CmAddSpecialAbility() {
   const int position = SpecialAbilityItem(true);
   if (position < 0) return;
-  character& c = *GetCharacter();
-  const int table = gear::SpecialAbilityTable(c, position);
-  const RGMagicTables& tables = gConfigData->MagicTables;
-  const gear::TradeResult result = gear::ChangeSpecialAbilities(
-      c, position, tables, [&](RGMagicItem& magic) { return tables.ChooseSpecialAbility(magic, table) == 1; });
+  const gear::TradeResult result = gear::ChooseSpecialAbilityPaid(*GetCharacter(), position, gConfigData->MagicTables);
   if (result == gear::TradeResult::NotEnoughMoney) NotEnoughMoney();
   if (result != gear::TradeResult::Done) return;
   MarkChanged();

@@ -177,6 +177,9 @@ int RGInventoryGrid::GetCellEditor(int row, int column) {
   if (!item) return kNoEditor;
   switch (column) {
     case kEquippedColumn: return item->Object || item->MagicItem ? kComboEditor : kNoEditor;
+    // A choice, as the Bonus cell's, so that no click buys masterwork unasked.
+    case kMasterworkColumn:
+      return character_ && gear::CanChangeMasterwork(*character_, RowToIndex(row)) ? kComboEditor : kNoEditor;
     case kMightyColumn: return InventoryTakesMighty(*item) ? kSpinEditor : kNoEditor;
     case kBonusColumn: return InventoryTakesEnhancement(*item) ? kComboEditor : kNoEditor;
     case kSizeColumn: return kComboEditor;
@@ -221,6 +224,9 @@ void RGInventoryGrid::FillCellCombo(RGListCombo& combo, int row, int column) {
     const std::string current(EquipStateName(item->EquipState));
     for (std::size_t i = 0; i < entries.size(); ++i)
       if (entries[i] == current) selected = static_cast<int>(i);
+  } else if (column == kMasterworkColumn) {
+    entries = {"N", "Y"};
+    selected = item->IsMasterwork() ? 1 : 0;
   } else if (column == kBonusColumn) {
     entries = {"None", "+1", "+2", "+3", "+4", "+5"};
     selected = std::clamp(item->GetEnhancement(), 0, 5);
@@ -258,6 +264,12 @@ void RGInventoryGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
       for (int r = 0; r < List()->RowCount(); ++r) ShowRow(r);
       break;
     }
+    case kMasterworkColumn:
+      // Refused without a word when the purse is short; the cell shows what holds.
+      gear::SetMasterworkPaid(*character_, position, text == "Y");
+      // A double weapon's other head changes with it.
+      for (int r = 0; r < List()->RowCount(); ++r) ShowRow(r);
+      break;
     case kMightyColumn:
       gear::SetMightyPaid(*character_, position, text.empty() ? 0 : LeadingNumber(text));
       ShowRow(row);
@@ -270,7 +282,8 @@ void RGInventoryGrid::EvEndLabelEdit(const NMLVDISPINFO& info) {
         platform::Ui().MessageBox("You cannot afford this enhancement.", "", platform::MB_OK);
       else if (result == gear::TradeResult::PastMostInAll)
         ErrorMessage("%s", why.c_str());
-      ShowRow(row);
+      // A double weapon's other head is masterwork with it.
+      for (int r = 0; r < List()->RowCount(); ++r) ShowRow(r);
       break;
     }
     case kSizeColumn:
@@ -290,13 +303,6 @@ LRESULT RGInventoryGrid::EvCellActivate(WPARAM, LPARAM lParam) {
   ItemCarried* item = ItemOfRow(row);
   if (!item || !character_) return 0;
   const int position = RowToIndex(row);
-  if (column == kMasterworkColumn) {
-    // Refused without a word when the purse is short; the cell shows what holds.
-    gear::ToggleMasterwork(*character_, position);
-    ShowRow(row);
-    Edited();
-    return 1;
-  }
   if (column == kAttachedColumn) {
     RGStrings targets;
     character_->ItemsCarried.GetAttachTargets(targets, position);

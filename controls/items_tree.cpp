@@ -102,6 +102,8 @@ void RGItemsList::Fill(const std::function<bool(int object)>& isProficientWith, 
       Obj_Data& object = objects[static_cast<std::size_t>(j)];
       if (platform::EqualsNoCase(object.Category, "None")) object.Category = "Misc";
       if (!platform::EqualsNoCase(object.Category, category)) continue;
+      // A double weapon's other head comes with the weapon, which is offered once.
+      if (object.Kind == kObjectWeapon && object.IsSecondHead()) continue;
       // An object's own picture stays current for the objects after it.
       if (object.Icon >= 0) image = object.Icon;
       if (showAll || (isProficientWith && isProficientWith(j)))

@@ -7,6 +7,7 @@
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
 #include "rules/int_range.h"
+#include "rules/object_data.h"
 
 namespace {
 
@@ -32,18 +33,6 @@ constexpr SpecificArmsFacts kTable[] = {
     {.name = "Darkwood Shield", .weight = 50, .check = 0},
     {.name = "Mithral Heavy Shield", .weight = 75, .check = 0, .spellFailure = 5},
 };
-
-// The count a name ends with, "(50)"; 0 when it ends with none.
-int CountInName(std::string_view name) {
-  const std::size_t open = name.rfind('(');
-  if (open == std::string_view::npos || name.size() < open + 3 || name.back() != ')') return 0;
-  long long count = 0;
-  for (const char digit : name.substr(open + 1, name.size() - open - 2)) {
-    if (digit < '0' || digit > '9' || count > 1000000) return 0;
-    count = count * 10 + (digit - '0');
-  }
-  return static_cast<int>(count);
-}
 
 }  // namespace
 

@@ -39,5 +39,3 @@ struct AmmunitionPieces {
 };
 AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item);
 
-// Copper pieces of the masterwork part of one piece of ammunition (6 gp).
-inline constexpr int kMasterworkAmmunitionPiece = 600;

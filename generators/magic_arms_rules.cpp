@@ -8,6 +8,7 @@
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
+#include "rules/config_data.h"
 #include "rules/int_range.h"
 #include "rules/object_data.h"
 #include "rules/text_utils.h"
@@ -55,19 +56,18 @@ const RGMagicSpecial* AbilityEntry(const RGMagicTables& tables, std::string_view
   return at < 0 ? nullptr : &table->Entries[static_cast<std::size_t>(at)];
 }
 
-// A weapon that can be thrown: one with a range increment that is neither a
-// launcher nor ammunition (a net is ranged only, yet thrown).
-bool CanBeThrown(const Obj_Data& object) {
-  return object.Kind == kObjectWeapon && object.Values[kWeaponRange] > 0 && !object.IsLauncher() &&
-         (object.SpecialFlags() & kFlagAmmunition) == 0;
-}
-
-// What the SRD says of two abilities that the criteria have no words for:
-// returning goes only on a weapon that can be thrown, brilliant energy on any
-// but a launcher (its ammunition takes it instead).
-bool KindOfWeaponAllows(const Obj_Data& object, std::string_view ability) {
-  if (EqualsNoCase(ability, "Returning")) return CanBeThrown(object);
-  if (EqualsNoCase(ability, "Brilliant Energy")) return !object.IsLauncher();
+// What the SRD's words for an ability say of the weapons it may go on, for a
+// weapon used so, taken as a ranged weapon or not. The damage kinds are the
+// criteria's to say.
+bool WordsAllow(WeaponUse use, bool asRanged, std::string_view ability) {
+  if (use == WeaponUse::kNone) return true;
+  const bool melee = !asRanged && (use == WeaponUse::kMelee || use == WeaponUse::kThrownMelee);
+  for (const char* meleeOnly : {"Throwing", "Ki Focus", "Keen", "Vorpal", "Disruption"})
+    if (EqualsNoCase(ability, meleeOnly)) return melee;
+  if (EqualsNoCase(ability, "Returning")) return use == WeaponUse::kThrownMelee || use == WeaponUse::kThrown;
+  if (EqualsNoCase(ability, "Distance") || EqualsNoCase(ability, "Seeking")) return asRanged;
+  // Bows, crossbows and slings give it their ammunition instead.
+  if (EqualsNoCase(ability, "Brilliant Energy")) return use != WeaponUse::kLauncher;
   return true;
 }
 
@@ -84,29 +84,56 @@ int AbilityTypeOfKind(int kind) {
   }
 }
 
+WeaponUse WeaponUseOf(const Obj_Data& object) {
+  if (object.IsAmmunition()) return WeaponUse::kAmmunition;
+  if (object.Kind != kObjectWeapon) return WeaponUse::kNone;
+  if (object.IsLauncher()) return WeaponUse::kLauncher;
+  // A net is ranged only, yet thrown; a dart, javelin or shuriken sits among the ranged weapons.
+  if ((object.SpecialFlags() & kFlagRangedOnly) != 0 || object.IsThrownWeapon()) return WeaponUse::kThrown;
+  return object.Values[kWeaponRange] > 0 ? WeaponUse::kThrownMelee : WeaponUse::kMelee;
+}
+
 int AbilityTypeOfObject(const Obj_Data& object) {
-  switch (object.Kind) {
-    case kObjectArmor: return 3;
-    case kObjectShield: return 2;
-    case kObjectWeapon: return (object.SpecialFlags() & kFlagRangedOnly) != 0 ? 1 : 0;
-    default: return -1;
+  if (object.Kind == kObjectArmor) return 3;
+  if (object.Kind == kObjectShield) return 2;
+  switch (WeaponUseOf(object)) {
+    case WeaponUse::kMelee:
+    case WeaponUse::kThrownMelee: return 0;
+    case WeaponUse::kThrown:
+    case WeaponUse::kLauncher:
+    case WeaponUse::kAmmunition: return 1;
+    case WeaponUse::kNone: break;
   }
+  return -1;
 }
 
 int AbilityTypeOfItem(const RGMagicItem& item) {
   const int type = AbilityTypeOfKind(item.kind);
-  if (type != 0) return type;
+  if (type != 0 && type != 1) return type;
   const Obj_Data* object = item.GetObject();
-  return object && AbilityTypeOfObject(*object) == 1 ? 1 : 0;
+  const WeaponUse use = object ? WeaponUseOf(*object) : WeaponUse::kNone;
+  if (use == WeaponUse::kNone || use == WeaponUse::kThrownMelee) return type;
+  return AbilityTypeOfObject(*object);
 }
 
-bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability) {
-  const Obj_Data* object = item.GetObject();
-  if (object && !KindOfWeaponAllows(*object, ability.name)) return false;
+int MagicKindOfObject(const Obj_Data& object) {
+  switch (AbilityTypeOfObject(object)) {
+    case 0: return kMagicCommonMelee;
+    case 1: return kMagicCommonRanged;
+    case 2: return kMagicShield;
+    case 3: return kMagicArmor;
+    default: return kMagicNone;
+  }
+}
+
+bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability, int objectIndex) {
+  const int at = objectIndex >= 0 ? objectIndex : item.GetObjectIndex();
+  const Obj_Data* object = gConfigData ? gConfigData->ObjectAt(at) : nullptr;
+  if (object && !WordsAllow(WeaponUseOf(*object), AbilityTypeOfItem(item) == 1, ability.FormatName(false)))
+    return false;
   if (ability.criteriaFlags == 0) return true;
   constexpr std::uint32_t kDamageBits = kFilterBlunt | kFilterPiercing | kFilterSlashing;
-  if (!ObjectMatchesFilter(item.GetObjectIndex(), ability.searchString, ability.criteriaFlags & ~kDamageBits))
-    return false;
+  if (!ObjectMatchesFilter(at, ability.searchString, ability.criteriaFlags & ~kDamageBits)) return false;
   const std::uint32_t named = ability.criteriaFlags & kDamageBits;
   if (named == 0 || !object || object->Kind != kObjectWeapon) return true;
   const int dealt = object->Values[kWeaponDamageTypes];

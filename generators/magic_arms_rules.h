@@ -13,23 +13,38 @@ class RGMagicTables;
 // The enhancement bonus and the abilities' bonus equivalents of one item, in all.
 inline constexpr int kMostEnhancementInAll = 10;
 
+// How the special abilities of magic weapons tell weapons apart: a melee
+// weapon, one that can also be thrown (a dagger, a throwing axe), a ranged
+// weapon that is thrown (a dart, a javelin, a shuriken, a net), a launcher (a
+// bow, crossbow or sling) and ammunition; none for what is no weapon.
+enum class WeaponUse { kNone, kMelee, kThrownMelee, kThrown, kLauncher, kAmmunition };
+WeaponUse WeaponUseOf(const Obj_Data& object);
+
 // The ability table of an item kind: 0 melee, 1 ranged, 2 shield, 3 armor; -1 for
 // a kind that takes no abilities.
 int AbilityTypeOfKind(int kind);
-// The ability table of an object: 3 armor, 2 shield, 1 a ranged-only weapon, 0
-// another weapon; -1 for an object that takes no abilities.
+// The ability table of an object: 3 armor, 2 shield, 1 a ranged weapon (one
+// thrown, a launcher or ammunition), 0 a melee weapon (one that can be thrown
+// too); -1 for an object that takes no abilities.
 int AbilityTypeOfObject(const Obj_Data& object);
-// The ability table of an item: that of its kind, but a weapon whose base object
-// is ranged only (a hand crossbow or a net among the uncommon weapons) takes the
-// ranged abilities, as the gear page and random equipment have it.
+// The ability table of an item, the one place the gear page and the random roll
+// learn it from: that of its base object, but a melee weapon that can be thrown
+// takes the table of the weapons it is made among (a throwing axe of the common
+// ranged weapons the ranged abilities); that of its kind without a base object.
 int AbilityTypeOfItem(const RGMagicItem& item);
+// The magic item kind an object is enchanted as: armor, shield, or a melee or
+// ranged weapon by its ability table; kMagicNone for anything else.
+int MagicKindOfObject(const Obj_Data& object);
 
-// Whether the item's base object meets the ability's criteria: none, or the name
-// filter and the item kinds, proficiency and size of the filter pass it, and a
-// weapon deals any one of the damage kinds named (keen: piercing or slashing).
-// Whatever the criteria, returning goes only on a weapon that can be thrown and
-// brilliant energy on no bow, crossbow or sling.
-bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability);
+// Whether an ability may go on the item's base object (the object at
+// `objectIndex` instead, when one is given: the head of a double weapon that
+// holds the item): the ability's criteria (the name filter and the item kinds,
+// proficiency and size of the filter; a weapon deals any one of the damage
+// kinds named, keen piercing or slashing) and what the SRD's words for it say:
+// throwing and ki focus only on a melee weapon, keen, vorpal and disruption on
+// melee weapons, returning only on a weapon that can be thrown, distance and
+// seeking only on a ranged one, brilliant energy on no launcher.
+bool MeetsAbilityCriteria(const RGMagicItem& item, const RGMagicSpecial& ability, int objectIndex = -1);
 
 // The caster level of magic arms made from the tables: three times the
 // enhancement bonus, or `partsLevel` (the highest among its entries and

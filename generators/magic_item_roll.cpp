@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,21 @@ class EntrySource {
     int chosen = ChooseFromList(names);
     return chosen < 0 ? nullptr : table.EntryAt(chosen, column_);
   }
+  // The same, but a user is offered only the entries `offered` passes: a roll
+  // may give any entry, which the caller passes over.
+  const RGMagicSpecial* Take(const RGMagicSpecials& table,
+                             const std::function<bool(const RGMagicSpecial&)>& offered) const {
+    if (!ask_) return table.Roll(column_);
+    std::vector<const RGMagicSpecial*> entries;
+    RGStrings names;
+    for (const RGMagicSpecial& entry : table.Entries) {
+      if ((column_ != kGradeAll && entry.Weight(column_) < 1) || !offered(entry)) continue;
+      entries.push_back(&entry);
+      names.Add(entry.FormatName(false));
+    }
+    const int chosen = ChooseFromList(names);
+    return chosen < 0 ? nullptr : entries[static_cast<std::size_t>(chosen)];
+  }
 
   const RGMagicTables& Tables() const { return tables_; }
   int Column() const { return column_; }
@@ -125,14 +141,6 @@ bool AbilityFits(const EntrySource& source, const RGMagicItem& item, const RGMag
   const AbilityFit fit = FitOfAbility(source.Tables(), item, ability, type);
   if (!fit.Fits() && source.Asks()) ErrorMessage("%s", AbilityRefusalText(fit, ability.FormatName(false)).c_str());
   return fit.Fits();
-}
-
-// Whether the item's base object meets the ability's criteria; a choice that it
-// does not meet is refused, saying so.
-bool CriteriaMet(const EntrySource& source, const RGMagicItem& item, const RGMagicSpecial& ability) {
-  if (MeetsAbilityCriteria(item, ability)) return true;
-  if (source.Asks()) ErrorMessage("%s cannot go on %s.", ability.FormatName(false).c_str(), item.objectName.c_str());
-  return false;
 }
 
 // Takes the ability: its name and what it gives its holder (a spell resistance, a skill bonus).
@@ -252,7 +260,10 @@ bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicI
   for (int rolls = 0, misses = 0; count >= 1 && abilities &&
                                   EnhancementInAll(source.Tables(), item, type) < kMostEnhancementInAll;) {
     if (++rolls > kMaxMagicRolls) return false;
-    const RGMagicSpecial* ability = source.Take(*abilities);
+    // A user is offered the abilities the weapon may take and the further rolls.
+    const RGMagicSpecial* ability = source.Take(*abilities, [&item](const RGMagicSpecial& entry) {
+      return entry.rollAgain > 0 || MeetsAbilityCriteria(item, entry);
+    });
     if (!ability) {
       if (source.Asks()) return false;
       continue;  // a roll beyond the weights is made again
@@ -262,7 +273,7 @@ bool AddWeaponAbilities(const EntrySource& source, int type, int count, RGMagicI
       level.Note(*ability);
       continue;
     }
-    if (!CriteriaMet(source, item, *ability)) {
+    if (!MeetsAbilityCriteria(item, *ability)) {
       if (++misses >= kCriteriaMisses) --count, misses = 0;
       continue;
     }
@@ -475,16 +486,17 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
   return true;
 }
 
-int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type) const {
+int RGMagicTables::ChooseSpecialAbility(RGMagicItem& item, int type, int objectIndex) const {
   int grade = ChooseGrade();
   if (grade < 0) return 0;
   const RGMagicSpecials* table = FindTable(SpecialAbilityTableName(type));
   if (!table) return 0;
   EntrySource choice(*this, GradeColumn(grade), true);
-  const RGMagicSpecial* ability = choice.Take(*table);
-  if (!ability || !CriteriaMet(choice, item, *ability) ||
-      !AbilityFits(choice, item, *ability, type < 0 || type > 2 ? 3 : type))
-    return 0;
+  // Offered: the abilities the item may take by the rules' words; a further roll is none.
+  const RGMagicSpecial* ability = choice.Take(*table, [&](const RGMagicSpecial& entry) {
+    return entry.rollAgain == 0 && MeetsAbilityCriteria(item, entry, objectIndex);
+  });
+  if (!ability || !AbilityFits(choice, item, *ability, type < 0 || type > 2 ? 3 : type)) return 0;
   item.AddSpecial(ability->FormatName(false));
   item.affects.Append(ability->affects);
   return 1;

@@ -163,8 +163,10 @@ class RGMagicTables {
   // The steps of RollItem with each roll replaced by a choice; false on Cancel.
   bool ChooseItem(RGMagicItem& item) const;
   // Adds one chosen special ability of the type (0 melee, 1 ranged, 2 shield,
-  // other armor); 1 when one was added, else 0.
-  int ChooseSpecialAbility(RGMagicItem& item, int type) const;
+  // other armor), offering only those the item may take (MeetsAbilityCriteria,
+  // the object at `objectIndex` standing for its base object when given); 1 when
+  // one was added, else 0.
+  int ChooseSpecialAbility(RGMagicItem& item, int type, int objectIndex = -1) const;
   // Takes the item's special ability at the position away, and with it what the
   // ability of that name in the type's table gives (one of each of its affects).
   void RemoveSpecialAbility(RGMagicItem& item, int position, int type) const;

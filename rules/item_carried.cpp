@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "generators/magic_arms_facts.h"
 #include "generators/magic_arms_rules.h"
@@ -197,12 +203,7 @@ void ItemCarried::SetEnhancement(int bonus) {
   if (!MagicItem) {
     RGMagicItem made(Object->Name);
     made.SetObject(gConfigData->FindObjectAny(Object->Name));
-    if (Object->Kind == kObjectArmor)
-      made.kind = kMagicArmor;
-    else if (Object->Kind == kObjectShield)
-      made.kind = kMagicShield;
-    else
-      made.kind = (Object->SpecialFlags() & kFlagRangedOnly) != 0 ? kMagicCommonRanged : kMagicCommonMelee;
+    made.kind = MagicKindOfObject(*Object);
     made.SetEnhancement(bonus);
     MagicItem = std::move(made);
   }
@@ -508,9 +509,52 @@ std::optional<ItemCarried> ItemsCarried::OtherHeadOf(const ItemCarried& item) {
   ItemCarried other(gConfigData->ObjectAt(twin));
   other.Free = item.Free;
   other.Size = item.Size;
+  other.SetQuantity(item.Quantity);
   if (item.IsSpecific()) other.MagicItem = item.MagicItem;
   other.SetMasterwork(item.IsMasterwork());
   return other;
+}
+
+std::vector<int> ItemsCarried::HeadPartners() const {
+  // The head of a double weapon an item is: its weapon's name, folded, and whether it is the second head.
+  const auto headOf = [this](std::size_t at) -> std::optional<std::pair<std::string, bool>> {
+    const ItemCarried& item = Items[at];
+    const Obj_Data* object = item.Object.get();
+    if (!object || object->Kind != kObjectWeapon || !object->IsDoubleWeapon() || item.Coin) return std::nullopt;
+    return std::pair(platform::FoldCase(object->Name), item.Object.IsSecondHead());
+  };
+  std::vector<std::optional<std::pair<std::string, bool>>> heads(Items.size());
+  for (std::size_t at = 0; at < Items.size(); ++at) heads[at] = headOf(at);
+  std::vector<int> partner(Items.size(), -1);
+  // Side by side first: each first head with the other head right after it.
+  for (std::size_t at = 0; at + 1 < Items.size(); ++at) {
+    const auto& first = heads[at];
+    const auto& next = heads[at + 1];
+    if (!first || first->second || !next || !next->second || first->first != next->first) continue;
+    partner[at] = static_cast<int>(at + 1);
+    partner[at + 1] = static_cast<int>(at);
+    ++at;
+  }
+  // Then, in order, each head left alone with the first of the other heads of its weapon left alone.
+  std::map<std::pair<std::string, bool>, std::deque<int>> waiting;
+  for (std::size_t at = 0; at < Items.size(); ++at) {
+    if (!heads[at] || partner[at] >= 0) continue;
+    std::deque<int>& twins = waiting[{heads[at]->first, !heads[at]->second}];
+    if (twins.empty()) {
+      waiting[*heads[at]].push_back(static_cast<int>(at));
+      continue;
+    }
+    const int twin = twins.front();
+    twins.pop_front();
+    partner[at] = twin;
+    partner[static_cast<std::size_t>(twin)] = static_cast<int>(at);
+  }
+  return partner;
+}
+
+int ItemsCarried::OtherHeadPosition(int position) const {
+  if (position < 0 || position >= Count()) return -1;
+  return HeadPartners()[static_cast<std::size_t>(position)];
 }
 
 bool ItemsCarried::AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity) {
@@ -667,6 +711,32 @@ std::string ItemsCarried::OtherHeadsText(const std::vector<std::string>& weapons
   return "it does not mark the second head of a double weapon, as earlier versions wrote it: a head right after "
          "the first head of the same weapon was read as that weapon's second head (" +
          JoinedWithAnd(names) + "; saved again, the file marks each head)";
+}
+
+std::vector<std::string> ItemsCarried::GiveLoneHeadsTheirOther() {
+  std::vector<std::string> made;
+  const std::vector<int> partners = HeadPartners();
+  std::vector<ItemCarried> whole;
+  whole.reserve(Items.size());
+  for (std::size_t at = 0; at < Items.size(); ++at) {
+    whole.push_back(std::move(Items[at]));
+    const ItemCarried& head = whole.back();
+    if (partners[at] >= 0 || !head.Object || head.Object.IsSecondHead()) continue;
+    std::optional<ItemCarried> other = OtherHeadOf(head);
+    if (!other) continue;
+    made.push_back(head.Object.Name());
+    other->ComputeCost();
+    whole.push_back(std::move(*other));
+  }
+  Items = std::move(whole);
+  return made;
+}
+
+std::string ItemsCarried::LoneHeadsText(const std::vector<std::string>& weapons) {
+  if (weapons.empty()) return {};
+  return "it holds a double weapon of one head, as rules that made the weapon so wrote it: the other head was "
+         "added beside it (" +
+         JoinedWithAnd(weapons) + "; saved again, the file keeps it)";
 }
 
 std::vector<std::string> ItemsCarried::MendAmmunitionPrices() {

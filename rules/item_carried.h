@@ -196,10 +196,16 @@ class ItemsCarried {
   // Appends a copy; with the twin flag also the double weapon's other head (OtherHeadOf).
   void Add(const ItemCarried& item, bool withTwin);
   // The other head of the double weapon the item is a head of: of the item's
-  // size, free as it is, masterwork as it is (a double weapon is made
+  // size and quantity, free as it is, masterwork as it is (a double weapon is made
   // masterwork whole), and sharing a specific weapon's magic item, whose price
   // stays with the first head. None for any other item.
   static std::optional<ItemCarried> OtherHeadOf(const ItemCarried& item);
+  // Position of the other head of the double weapon whose head is at the
+  // position: each weapon's heads are kept side by side, its first head before
+  // its other head; a head read without that neighbour pairs with the first
+  // head of the same weapon left without one. -1 for any other item and for a
+  // head alone.
+  int OtherHeadPosition(int position) const;
   // False, nothing added, when the loaded rules lack an object of the name.
   bool AddObjectByName(std::string_view name, bool withTwin, bool free, int size, int quantity);
   void AddObjectSized(const Obj_Data& object, bool withTwin, int size);
@@ -239,6 +245,13 @@ class ItemsCarried {
   bool TakeAsOtherHead(ItemCarried& item) const;
   // What the user is told of the weapons whose second head was so taken; empty for none.
   static std::string OtherHeadsText(const std::vector<std::string>& weapons);
+  // A first head of a double weapon read without its other head (the rules it
+  // was written under made the weapon of one head, as they once made the
+  // quarterstaff) gains it right after itself, made as it is (OtherHeadOf).
+  // Returns the names of the weapons so made whole.
+  std::vector<std::string> GiveLoneHeadsTheirOther();
+  // What the user is told of them; empty for none.
+  static std::string LoneHeadsText(const std::vector<std::string>& weapons);
 
   // Magic ammunition that earlier versions kept priced as its base object's
   // bundle ("+1 Arrows (50)" as twenty arrows) held in its magic's price what the
@@ -261,4 +274,8 @@ class ItemsCarried {
   auto end() const { return Items.end(); }
 
   std::vector<ItemCarried> Items;
+
+ private:
+  // Each item's other head by OtherHeadPosition's pairing; -1 where there is none.
+  std::vector<int> HeadPartners() const;
 };

@@ -69,6 +69,29 @@ bool Obj_Data::IsLauncher() const {
 
 bool Obj_Data::IsBuckler() const { return Kind == kObjectShield && ContainsNoCase("Buckler", Name); }
 
+bool Obj_Data::IsAmmunition() const {
+  if (Kind == kObjectWeapon) return (SpecialFlags() & kFlagAmmunition) != 0;
+  return Kind == kObjectGear && platform::EqualsNoCase(Category, "Ammunition");
+}
+
+int Obj_Data::MasterworkPieces() const {
+  // The SRD makes the shuriken as ammunition, masterwork work and all; no flag says so.
+  const bool shuriken = Kind == kObjectWeapon && ContainsNoCase("Shuriken", Name);
+  if (!IsAmmunition() && !shuriken) return 0;
+  return std::max(CountInName(Name), 1);
+}
+
+int CountInName(std::string_view name) {
+  const std::size_t open = name.rfind('(');
+  if (open == std::string_view::npos || name.size() < open + 3 || name.back() != ')') return 0;
+  long long count = 0;
+  for (const char digit : name.substr(open + 1, name.size() - open - 2)) {
+    if (digit < '0' || digit > '9' || count > 1000000) return 0;
+    count = count * 10 + (digit - '0');
+  }
+  return static_cast<int>(count);
+}
+
 std::int64_t Obj_Data::ScaleFineWeightBySize(int size, std::int64_t w) {
   if (size <= 2) return w / 10;
   switch (size) {
@@ -152,6 +175,7 @@ std::string PoundsText(std::int64_t fine) {
 }
 
 std::int64_t Obj_Data::MasterworkCost() const {
+  if (const int pieces = MasterworkPieces(); pieces > 0) return static_cast<std::int64_t>(pieces) * kMasterworkAmmunitionPiece;
   switch (Kind) {
     case kObjectWeapon:
       return IsDoubleWeapon() ? 60000 : 30000;

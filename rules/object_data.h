@@ -21,6 +21,13 @@ inline constexpr std::int64_t kFineWeightPerTenth = 12;
 // fraction they are. Nothing or less reads "0 lbs.".
 std::string PoundsText(std::int64_t fineWeight);
 
+// Copper pieces of the masterwork part of one piece of ammunition (6 gp).
+inline constexpr int kMasterworkAmmunitionPiece = 600;
+
+// The count a name ends with, as a bundle's name gives its pieces ("Arrows (20)",
+// "+1 Arrows (50)"); 0 when it ends with none.
+int CountInName(std::string_view name);
+
 // Object kinds; the first five item-kind words name them.
 enum ObjectKind : int {
   kObjectGear = 0,
@@ -118,6 +125,13 @@ class Obj_Data {
   // A shield strapped to the forearm: the hand it is on stays free to wield a
   // weapon (at -1 on that weapon's attacks).
   bool IsBuckler() const;
+  // Arrows, bolts or bullets: a weapon flagged as ammunition, or goods of the
+  // "Ammunition" category (the shipped rules sell them as goods in bundles).
+  bool IsAmmunition() const;
+  // The pieces the object is sold as whose masterwork work the SRD prices by the
+  // piece: ammunition, and the shuriken it makes as ammunition; the count the
+  // name ends with ("Arrows (20)"), else one. 0 for any other object.
+  int MasterworkPieces() const;
 
   // Clothing, and goods that name a size (a backpack, a bedroll, a waterskin), are
   // made to fit their wearer.
@@ -137,7 +151,9 @@ class Obj_Data {
   // A weight under a material weight code, as above.
   static std::int64_t ApplyFineWeightCode(std::int64_t weight, int weightCode);
   std::int64_t TotalCost(int count) const { return static_cast<std::int64_t>(Cost) * count; }
-  // The extra cost of the masterwork version in base coin units.
+  // The extra cost of the masterwork version in base coin units: 300 gp for a
+  // weapon (600 for a double weapon), 150 gp for armour and shields, 6 gp for
+  // each piece of ammunition, ten times the cost of anything else.
   std::int64_t MasterworkCost() const;
 
   // The critical text: "19-20(x2)" or "/19-20/x2", "(x3)" or "/x3", "(--)" or "--".

@@ -492,6 +492,8 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       for (xmlNode* child = e->children; child; child = child->next)
         if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child, otherHeads);
       if (!otherHeads.empty()) LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::OtherHeadsText(otherHeads));
+      if (const std::vector<std::string> made = who.ItemsCarried.GiveLoneHeadsTheirOther(); !made.empty())
+        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::LoneHeadsText(made));
       if (const std::vector<std::string> repriced = who.ItemsCarried.MendAmmunitionPrices(); !repriced.empty())
         LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::AmmunitionPricesText(repriced));
       readItems = true;

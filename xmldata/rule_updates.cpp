@@ -64,9 +64,13 @@ class UpdateApplier {
       } else if (IsSchemaElement(e, "Magic-Item-Quantity-Update", ns_)) {
         GiveMagicItemQuantity(e);
       } else if (IsSchemaElement(e, "Magic-Item-Bonus-Update", ns_)) {
-        CorrectMagicItemBonus(e);
+        CorrectMagicItemFigure(e, &RGMagicSpecial::bonus, "its enhancement bonus");
       } else if (IsSchemaElement(e, "Magic-Item-Criteria-Update", ns_)) {
         GiveMagicItemCriteria(e);
+      } else if (IsSchemaElement(e, "Magic-Item-Cost-Update", ns_)) {
+        CorrectMagicItemFigure(e, &RGMagicSpecial::cost, "its price");
+      } else if (IsSchemaElement(e, "Double-Weapon-Update", ns_)) {
+        MakeDoubleWeapon(e);
       }
     }
   }
@@ -294,16 +298,16 @@ class UpdateApplier {
     Said("the magic item " + InQuotes(entry->name) + ": how many a roll gives");
   }
 
-  // An entry of a magic item table that still holds its shipped bonus ("From")
-  // takes the one given ("To"); one the user changed keeps theirs.
-  void CorrectMagicItemBonus(xmlNode* update) {
+  // An entry of a magic item table whose figure still holds its shipped value
+  // ("From") takes the one given ("To"); one the user changed keeps theirs.
+  void CorrectMagicItemFigure(xmlNode* update, int RGMagicSpecial::*figure, const char* what) {
     RGMagicSpecial* entry = MagicItemEntry(update);
     std::string from, to;
     if (!entry || !XmlGetNonEmptyAttr(update, from, "From") || !XmlGetNonEmptyAttr(update, to, "To") ||
-        entry->bonus != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
+        entry->*figure != XmlAttrToInt(from) || XmlAttrToInt(from) == XmlAttrToInt(to))
       return;
-    entry->bonus = XmlAttrToInt(to);
-    Said("the magic item " + InQuotes(entry->name) + ": its enhancement bonus");
+    entry->*figure = XmlAttrToInt(to);
+    Said("the magic item " + InQuotes(entry->name) + ": " + what);
   }
 
   // An entry of a magic item table without criteria takes the criteria given;
@@ -317,6 +321,35 @@ class UpdateApplier {
     entry->criteriaFlags = given;
     entry->searchString = XmlGetNonEmptyAttr(update, search, "Search-String") ? search : std::string("None");
     Said("the magic item " + InQuotes(entry->name) + ": what it may go on");
+  }
+
+  // A weapon of one head that still holds its shipped flags ("From-Special")
+  // becomes the double weapon the SRD makes it: it takes the flags given
+  // ("To-Special") and the "Object" given, its other head, comes right after
+  // it. A weapon whose flags the user changed stays as it is.
+  void MakeDoubleWeapon(xmlNode* update) {
+    std::string name, from, to;
+    if (!XmlGetNonEmptyAttr(update, name, "Name") || !XmlGetNonEmptyAttr(update, from, "From-Special") ||
+        !XmlGetNonEmptyAttr(update, to, "To-Special"))
+      return;
+    const int at = gConfigData->FindObject(name, false);
+    Obj_Data* head = gConfigData->ObjectAt(at);
+    const int flags = XmlAttrToInt(to);
+    if (!head || head->Kind != kObjectWeapon || head->SpecialFlags() != XmlAttrToInt(from) ||
+        (flags & kFlagDoubleWeapon) == 0 || (flags & kFlagSecondHead) != 0)
+      return;
+    Obj_Data other(name);
+    xmlNode* given = update->children;
+    while (given && !IsSchemaElement(given, "Object", ns_)) given = given->next;
+    if (!given) return;
+    gXmlConfig.ReadObject(doc_, other, ns_, given);
+    if (other.Kind != kObjectWeapon || !other.IsDoubleWeapon() || !other.IsSecondHead() ||
+        !platform::EqualsNoCase(other.Name, head->Name))
+      return;
+    head->Values[kWeaponFlags] = flags;
+    if (gConfigData->FindDoubleWeaponTwin(*head) < 0)
+      gConfigData->Objects.insert(gConfigData->Objects.begin() + at + 1, std::move(other));
+    Said("the object " + InQuotes(head->Name) + ": a double weapon of two heads");
   }
 
   // Each "Save" of a creature type of that name that still holds its shipped

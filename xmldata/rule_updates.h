@@ -31,7 +31,10 @@ struct RuleUpdatesOutcome {
 // "Affects" of each type the entry has none of), "Magic-Item-Quantity-Update"
 // (the quantity dice "Num-Dice", "Num-Sides" and "Dice-Mod" of the entry named,
 // when it rolls one of itself), "Magic-Item-Criteria-Update" (the criteria
-// "Flags" and "Search-String" of the entry named, when it has none);
+// "Flags" and "Search-String" of the entry named, when it has none),
+// "Magic-Item-Cost-Update" (the entry named, while its price is "From", takes
+// "To"), "Double-Weapon-Update" (the weapon named, while its flags are
+// "From-Special", takes "To-Special" and the "Object" given as its other head);
 // "Feat-Update" corrects a shipped feat:
 // its "Affects" join the feat's where it has none of the type (an affect that
 // gives a feat, where it gives none of that name), each "Withdraw-Choice"

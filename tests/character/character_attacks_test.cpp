@@ -212,6 +212,30 @@ TEST_F(AttackTest, LongswordAndShortSwordWithTheShippedFeat) {
   EXPECT_EQ(c.GetWeaponAttackBonus(off, -1), 1);
 }
 
+// The quarterstaff is a double weapon (1d6/1d6): a fighter 1 with Str 14 (+2)
+// fights with both ends as with two weapons, its other end light: -1 and -5,
+// +1 and +1 with Two-Weapon Fighting, 1d6+2 and 1d6+1 (half the Strength
+// bonus in the off hand); swung by one end in both hands, +3 and 1d6+3.
+TEST_F(AttackTest, AQuarterstaffFightsWithBothEnds) {
+  character c = Human("Fighter", 1, 14, 10);
+  ASSERT_TRUE(c.ItemsCarried.AddObjectByName("Quarterstaff", true, false, kMediumSize, 1));
+  ASSERT_EQ(c.ItemsCarried.Count(), 2);
+  c.EquipInHands(0, kEquipDualMainHand);
+  c.EquipInHands(1, kEquipDualOffHand);
+  EXPECT_TRUE(c.IsLightForWielder(1));
+  EXPECT_EQ(c.GetWeaponAttackText(0), "-1");
+  EXPECT_EQ(c.GetWeaponAttackText(1), "-5");
+  ASSERT_TRUE(c.TakeFeat("Two-Weapon Fighting", "None", {}));
+  EXPECT_EQ(c.GetWeaponAttackText(0), "+1");
+  EXPECT_EQ(c.GetWeaponAttackText(1), "+1");
+  EXPECT_EQ(c.GetWeaponDamageText(0), "1d6+2");
+  EXPECT_EQ(c.GetWeaponDamageText(1), "1d6+1");
+  c.EquipInHands(0, kEquipTwoHands);
+  EXPECT_EQ(c.ItemsCarried[1].EquipState, kEquipNone) << "both hands hold the other end";
+  EXPECT_EQ(c.GetWeaponAttackText(0), "+3");
+  EXPECT_EQ(c.GetWeaponDamageText(0), "1d6+3");
+}
+
 // The off hand strikes once a round, whatever the base attack; Improved
 // Two-Weapon Fighting gives it a second attack at -5 and Greater Two-Weapon
 // Fighting a third at -10. A human fighter with Str 16 (+3): at base attack +8

@@ -109,10 +109,13 @@ TEST_F(ItemsTest, SellingOneHeadOfADoubleWeaponRemovesBoth) {
   c.ItemsCarried[1].Free = false;
   c.SellItem(1);
   EXPECT_EQ(c.GetWealth(), 1000);  // the sold head only
-  ASSERT_EQ(c.ItemsCarried.Count(), 2);
-  // The second head went with it, not the first head of the whole weapon.
+  // A head alone goes alone: the whole weapon keeps both its heads.
+  ASSERT_EQ(c.ItemsCarried.Count(), 3);
   EXPECT_EQ(c.ItemsCarried[0].Object.Position(), Object("Dagger"));
   EXPECT_EQ(c.ItemsCarried[1].Object.Position(), first);
+  EXPECT_TRUE(c.ItemsCarried[2].Object.IsSecondHead());
+  c.SellItem(2);
+  EXPECT_EQ(c.ItemsCarried.Count(), 1) << "either head of a whole weapon takes the other with it";
 }
 
 TEST_F(ItemsTest, BuyingMasterwork) {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "character/character.h"
@@ -245,19 +246,134 @@ TEST_F(GearTradeTest, ABonusThatWouldPassTenInAllIsRefused) {
   EXPECT_EQ(c.ItemsCarried[0].GetEnhancement(), 3);
 }
 
-TEST_F(GearTradeTest, MasterworkIsBoughtForEveryItemOfAStackAndDroppedWithoutRefund) {
+// Masterwork is bought for every item of a stack and, taken off, gives back what
+// it took, as any other undone purchase: two longswords 300 gp each.
+TEST_F(GearTradeTest, MasterworkIsBoughtForEveryItemOfAStackAndGivenBackWhenTakenOff) {
   character c = WithPurse(1000 * kGold);
   gear::BuyObject(c, Object("Longsword"), false, 2);
   ASSERT_EQ(c.Coins.GetTotalValue(), 970 * kGold);
-  ASSERT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetMasterworkPaid(c, 0, true), gear::TradeResult::Done);
   EXPECT_TRUE(c.ItemsCarried[0].IsMasterwork());
   EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold);
-  ASSERT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetMasterworkPaid(c, 0, false), gear::TradeResult::Done);
   EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
-  EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold) << "nothing refunded";
-  EXPECT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::NotEnoughMoney);
-  EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
-  EXPECT_EQ(c.Coins.GetTotalValue(), 370 * kGold);
+  EXPECT_EQ(c.Coins.GetTotalValue(), 970 * kGold) << "600 gp given back";
+
+  character poor = WithPurse(40 * kGold);
+  gear::BuyObject(poor, Object("Longsword"), false, 2);
+  EXPECT_EQ(gear::SetMasterworkPaid(poor, 0, true), gear::TradeResult::NotEnoughMoney);
+  EXPECT_FALSE(poor.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(poor.Coins.GetTotalValue(), 10 * kGold);
+}
+
+// A magic weapon is masterwork by its making: its masterwork is not taken off
+// (the Bonus column's "None" does that), and nothing changes hands.
+TEST_F(GearTradeTest, AMagicWeaponKeepsItsMasterwork) {
+  character c = WithPurse(3000 * kGold);
+  gear::BuyObject(c, Object("Longsword"), false, 1);
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 1), gear::TradeResult::Done);
+  ASSERT_EQ(c.Coins.GetTotalValue(), (3000 - 15 - 2300) * kGold);
+  EXPECT_EQ(gear::SetMasterworkPaid(c, 0, false), gear::TradeResult::NotApplicable);
+  EXPECT_TRUE(c.ItemsCarried[0].IsMasterwork());
+  EXPECT_EQ(c.GetItemPrice(0), 2315 * kGold);
+  EXPECT_EQ(c.Coins.GetTotalValue(), (3000 - 15 - 2300) * kGold);
+}
+
+// A double weapon is masterwork whole, both heads for 600 gp (SRD: twice the
+// normal increase), whichever head's cell is used, and given back whole: a
+// two-bladed sword of 100 gp and a quarterstaff of none.
+TEST_F(GearTradeTest, ADoubleWeaponIsMadeMasterworkWhole) {
+  for (const auto& [name, gold] : {std::pair<const char*, int>{"Two-Bladed Sword", 100}, {"Quarterstaff", 0}}) {
+    SCOPED_TRACE(name);
+    character c = WithPurse(1000 * kGold);
+    gear::BuyObject(c, Object(name), false, 1);
+    ASSERT_EQ(c.ItemsCarried.Count(), 2);
+    ASSERT_EQ(c.Coins.GetTotalValue(), (1000 - gold) * kGold);
+    ASSERT_EQ(gear::SetMasterworkPaid(c, 1, true), gear::TradeResult::Done);
+    EXPECT_TRUE(c.ItemsCarried[0].IsMasterwork());
+    EXPECT_TRUE(c.ItemsCarried[1].IsMasterwork());
+    EXPECT_EQ(c.Coins.GetTotalValue(), (1000 - gold - 600) * kGold);
+    EXPECT_EQ(c.GetEquipmentCost(), (gold + 600) * kGold);
+    ASSERT_EQ(gear::SetMasterworkPaid(c, 0, false), gear::TradeResult::Done);
+    EXPECT_FALSE(c.ItemsCarried[0].IsMasterwork());
+    EXPECT_FALSE(c.ItemsCarried[1].IsMasterwork());
+    EXPECT_EQ(c.Coins.GetTotalValue(), (1000 - gold) * kGold);
+  }
+}
+
+// The SRD adds 6 gp to each piece of masterwork ammunition (a shuriken, made as
+// ammunition, the same), over the plain bundle's price: twenty arrows 1 gp +
+// 20 x 6 gp, ten crossbow or hand crossbow bolts 1 gp + 60 gp, five repeating
+// crossbow bolts 1 gp + 30 gp, ten sling bullets 1 sp + 60 gp, five shuriken
+// 1 gp + 30 gp.
+TEST_F(GearTradeTest, MasterworkAmmunitionCostsSixGoldAPiece) {
+  const struct {
+    const char* name;
+    int bundles;
+    int copper;  // the masterwork bundles' price
+  } cases[] = {
+      {"Arrows (20)", 1, 12100},         {"Arrows (20)", 2, 24200},
+      {"Crossbow Bolts (10)", 1, 6100},  {"Hand Crossbow Bolts (10)", 1, 6100},
+      {"Repeating Crossbow Bolts (5)", 1, 3100}, {"Sling Bullets (10)", 1, 6010},
+      {"Shuriken", 5, 3100},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.bundles) + " x " + k.name);
+    character c = WithPurse(1000 * kGold);
+    ASSERT_EQ(gear::BuyObject(c, Object(k.name), false, k.bundles), gear::TradeResult::Done);
+    const int plain = c.GetItemPrice(0);
+    ASSERT_EQ(gear::SetMasterworkPaid(c, 0, true), gear::TradeResult::Done);
+    EXPECT_EQ(c.GetItemPrice(0), k.copper);
+    EXPECT_EQ(c.Coins.GetTotalValue(), 1000 * kGold - k.copper);
+    ASSERT_EQ(gear::SetMasterworkPaid(c, 0, false), gear::TradeResult::Done);
+    EXPECT_EQ(c.Coins.GetTotalValue(), 1000 * kGold - plain);
+  }
+}
+
+// Each double weapon keeps its own other head: more of a +1/+1 two-bladed
+// sword are as many of each head (4,700 gp a sword), and of two swords bought
+// one after the other, selling one takes its own other head and gives back its
+// own price.
+TEST_F(GearTradeTest, EachDoubleWeaponKeepsItsOwnOtherHead) {
+  character c = WithPurse(20000 * kGold);
+  ASSERT_EQ(gear::BuyObject(c, Object("Two-Bladed Sword"), false, 1), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 0, 1), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetEnhancementPaid(c, 1, 1), gear::TradeResult::Done);
+  ASSERT_EQ(c.Coins.GetTotalValue(), (20000 - 4700) * kGold);
+
+  auto names = [](const character& holder) {
+    std::vector<std::string> shown;
+    for (const ItemCarried& item : holder.ItemsCarried) shown.push_back(item.GetDisplayName());
+    return shown;
+  };
+  ASSERT_EQ(gear::ChangeQuantity(c, 0, 1), gear::TradeResult::Done);
+  EXPECT_EQ(names(c), (std::vector<std::string>{"(2 x)+1 Two-Bladed Sword", "(2 x)+1 Two-Bladed Sword(Alt.)"}));
+  EXPECT_EQ(c.Coins.GetTotalValue(), (20000 - 2 * 4700) * kGold);
+  EXPECT_EQ(c.GetEquipmentCost(), 2 * 4700 * kGold);
+  ASSERT_EQ(gear::ChangeQuantity(c, 1, -1), gear::TradeResult::Done);
+  EXPECT_EQ(names(c), (std::vector<std::string>{"+1 Two-Bladed Sword", "+1 Two-Bladed Sword(Alt.)"}));
+  EXPECT_EQ(c.Coins.GetTotalValue(), (20000 - 4700) * kGold);
+
+  // A second sword, plain: 100 gp.
+  ASSERT_EQ(gear::BuyObject(c, Object("Two-Bladed Sword"), false, 1), gear::TradeResult::Done);
+  ASSERT_EQ(c.Coins.GetTotalValue(), (20000 - 4800) * kGold);
+  for (const int head : {2, 3}) {
+    SCOPED_TRACE(head);
+    character sold = c;
+    ASSERT_EQ(gear::SellCarried(sold, head), gear::TradeResult::Done);
+    EXPECT_EQ(sold.Coins.GetTotalValue(), (20000 - 4700) * kGold);
+    EXPECT_EQ(names(sold), (std::vector<std::string>{"+1 Two-Bladed Sword", "+1 Two-Bladed Sword(Alt.)"}));
+  }
+  // The first sword sold from its other head: the second stays whole.
+  ASSERT_EQ(gear::SellCarried(c, 1), gear::TradeResult::Done);
+  EXPECT_EQ(c.Coins.GetTotalValue(), (20000 - 100) * kGold);
+  EXPECT_EQ(names(c), (std::vector<std::string>{"Two-Bladed Sword", "Two-Bladed Sword(Alt.)"}));
+
+  // Two bought at once: as many of each head.
+  character pair = WithPurse(300 * kGold);
+  ASSERT_EQ(gear::BuyObject(pair, Object("Two-Bladed Sword"), false, 2), gear::TradeResult::Done);
+  EXPECT_EQ(names(pair), (std::vector<std::string>{"(2 x)Two-Bladed Sword", "(2 x)Two-Bladed Sword(Alt.)"}));
+  EXPECT_EQ(pair.Coins.GetTotalValue(), 100 * kGold);
 }
 
 TEST_F(GearTradeTest, GoodsValuesAndGoodsBoughtAtTheirWorth) {

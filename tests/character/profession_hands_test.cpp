@@ -58,13 +58,13 @@ TEST_F(ProfessionHandsTest, WeaponsAndShieldsTakeOnlyFreeHands) {
   struct Case {
     const char* race;
     std::vector<std::string> objects;
-    std::vector<int> states;
+    std::vector<int> states;  // of each item carried, a double weapon's other head after it
   };
   const std::vector<Case> cases = {
-      // The quarterstaff takes both hands; the dagger is carried.
-      {"Human", {"Quarterstaff", "Dagger"}, {kEquipTwoHands, kEquipNone}},
+      // The quarterstaff takes both hands by one end; its other end and the dagger are carried.
+      {"Human", {"Quarterstaff", "Dagger"}, {kEquipTwoHands, kEquipNone, kEquipNone}},
       // The dagger comes first and takes the main hand; the staff finds no two free hands.
-      {"Human", {"Dagger", "Quarterstaff"}, {kEquipMainHand, kEquipNone}},
+      {"Human", {"Dagger", "Quarterstaff"}, {kEquipMainHand, kEquipNone, kEquipNone}},
       {"Human", {"Longsword", "Light Wooden Shield"}, {kEquipMainHand, kEquipShield}},
       {"Human", {"Light Wooden Shield", "Longsword"}, {kEquipShield, kEquipMainHand}},
       // A shield leaves no hand for a two-handed weapon, and the other way round.
@@ -90,7 +90,7 @@ TEST_F(ProfessionHandsTest, WeaponsAndShieldsTakeOnlyFreeHands) {
     character c = EquippedFighter(k.objects, k.race);
     ASSERT_EQ(c.ItemsCarried.Count(), static_cast<int>(k.states.size()));
     for (std::size_t i = 0; i < k.states.size(); ++i)
-      EXPECT_EQ(c.ItemsCarried[i].EquipState, k.states[i]) << k.objects[i];
+      EXPECT_EQ(c.ItemsCarried[i].EquipState, k.states[i]) << c.ItemsCarried[i].GetDisplayName();
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(CharacterDataKeptTest, EquipStatesMasterworkAndPricesComeBackFromBothFile
     ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(h.object, false), false, 1), gear::TradeResult::Done) << h.object;
     c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, h.state);
   }
-  ASSERT_EQ(gear::ToggleMasterwork(c, 0), gear::TradeResult::Done);
+  ASSERT_EQ(gear::SetMasterworkPaid(c, 0, true), gear::TradeResult::Done);
   ASSERT_EQ(gear::SetMightyPaid(c, c.ItemsCarried.Count() - 1, 2), gear::TradeResult::Done);
 
   for (const bool xml : {true, false}) {

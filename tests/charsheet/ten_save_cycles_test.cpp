@@ -117,7 +117,7 @@ class TenSaveCyclesTest : public SheetTest, public ::testing::WithParamInterface
       const int at = c.ItemsCarried.Count() - 1;
       c.ItemsCarried.SetEquipState(at, held.state);
       if (held.masterwork) {
-        EXPECT_EQ(gear::ToggleMasterwork(c, at), gear::TradeResult::Done) << held.object;
+        EXPECT_EQ(gear::SetMasterworkPaid(c, at, true), gear::TradeResult::Done) << held.object;
       }
       if (held.enhancement > 0) {
         EXPECT_EQ(gear::SetEnhancementPaid(c, at, held.enhancement), gear::TradeResult::Done) << held.object;

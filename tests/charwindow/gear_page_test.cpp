@@ -423,6 +423,8 @@ TEST_F(GearPageTest, EnhancementsAndMasterworkArePaidByTheirPriceDifference) {
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kBonusColumn), "+1");
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "Y");
   EXPECT_EQ(Purse(), 685 * kGold);
+  // A magic weapon's masterwork goes with its bonus: the "M" cell offers no choice.
+  EXPECT_EQ(page->Inventory->GetCellEditor(0, RGInventoryGrid::kMasterworkColumn), controls::kNoEditor);
   // +2 costs 8,000 gp in all: refused, the row and the purse as they were.
   ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kBonusColumn, "+2");
   ASSERT_FALSE(Boxes().empty());
@@ -434,18 +436,96 @@ TEST_F(GearPageTest, EnhancementsAndMasterworkArePaidByTheirPriceDifference) {
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "N");
   EXPECT_EQ(Purse(), 2985 * kGold);
 
-  // The "M" cell buys masterwork, then drops it without refund.
-  page->Inventory->EvCellActivate(0, controls::PackCell(0, RGInventoryGrid::kMasterworkColumn));
+  // "Y" in the "M" cell buys masterwork, "N" gives its price back.
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kMasterworkColumn, "Y");
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "Y");
   EXPECT_EQ(Purse(), 2685 * kGold);
-  page->Inventory->EvCellActivate(0, controls::PackCell(0, RGInventoryGrid::kMasterworkColumn));
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kMasterworkColumn, "N");
   EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "N");
-  EXPECT_EQ(Purse(), 2685 * kGold);
+  EXPECT_EQ(Purse(), 2985 * kGold);
 
   // Special abilities need a bonus.
   MenuCommand(*page, 0, RGInventoryGrid::kAddSpecialAbility);
   EXPECT_EQ(Boxes().back().text,
             "An item must have an enhancement bonus of +1 or\r\ngreater to have special abilities.");
+}
+
+// A click on an object of the tree shows that object and its price, whatever
+// was selected before.
+TEST_F(GearPageTest, AClickInTheTreeShowsTheObjectClicked) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"Longsword", "Dagger"}) {
+    const auto found = page->ItemsTree->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << name;
+    page->ItemsTree->scrollToItem(found.front());
+    Settle();
+    QTest::mouseClick(page->ItemsTree->viewport(), Qt::LeftButton, {},
+                      page->ItemsTree->visualItemRect(found.front()).center());
+    Settle();
+    EXPECT_EQ(page->SelectedEdit->text().toStdString(),
+              std::string(name) + (std::string(name) == "Longsword" ? " (15 GP)" : " (2 GP)"));
+  }
+}
+
+// A click into the "M" cell of the selected row buys nothing: like the Bonus
+// cell it opens the cell's choice, and only "Y" chosen pays for masterwork (a
+// longsword 300 gp); "N" gives back what it took. A double click buys nothing.
+TEST_F(GearPageTest, TheMasterworkCellBuysOnlyWhatTheUserChooses) {
+  RGCharGear* page = FighterOnGearPage(1000);
+  ASSERT_NE(page, nullptr);
+  BuyFromTree(*page, "Longsword");
+  ASSERT_EQ(Purse(), 985 * kGold);
+  controls::RGListWindow& list = *page->Inventory->List();
+  const QPoint cell = list.CellRect(0, RGInventoryGrid::kMasterworkColumn).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell);  // selects the row
+  Settle();
+  ASSERT_EQ(list.GetSelectedRow(), 0);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell);  // a click into the selected row
+  Settle();
+  EXPECT_EQ(Purse(), 985 * kGold);
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "N");
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell);
+  Settle();
+  EXPECT_EQ(Purse(), 985 * kGold);
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "N");
+
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kMasterworkColumn, "Y");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "Y");
+  EXPECT_EQ(Purse(), 685 * kGold);
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kMasterworkColumn, "N");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kMasterworkColumn), "N");
+  EXPECT_EQ(Purse(), 985 * kGold);
+}
+
+// Twenty masterwork arrows: 1 gp and 6 gp a piece, 121 gp.
+TEST_F(GearPageTest, MasterworkArrowsCostSixGoldAPiece) {
+  RGCharGear* page = FighterOnGearPage(200);
+  ASSERT_NE(page, nullptr);
+  BuyFromTree(*page, "Arrows (20)");
+  ASSERT_EQ(Purse(), 199 * kGold);
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kMasterworkColumn, "Y");
+  EXPECT_EQ(Cell(page->Inventory, 0, RGInventoryGrid::kNameColumn), "Masterwork Arrows (20)");
+  EXPECT_EQ(Purse(), 79 * kGold);
+}
+
+// A +1 sling is offered the ranged abilities that fit a sling (distance,
+// seeking), never the melee table's throwing or defending, nor the returning
+// of a weapon that is thrown.
+TEST_F(GearPageTest, ASlingIsOfferedTheRangedAbilitiesThatFitIt) {
+  RGCharGear* page = FighterOnGearPage(5000);
+  ASSERT_NE(page, nullptr);
+  BuyFromTree(*page, "Sling");
+  ChooseInCell(*page->Inventory, 0, RGInventoryGrid::kBonusColumn, "+1");
+  ui.pickAnswers = {3, -1};  // every grade, then the list cancelled
+  MenuCommand(*page, 0, RGInventoryGrid::kAddSpecialAbility);
+  const auto lists = ui.CallsOf("InputBox");
+  ASSERT_GE(lists.size(), 2u);
+  const std::vector<std::string>& offered = lists.back().items;
+  auto has = [&](const char* ability) { return std::find(offered.begin(), offered.end(), ability) != offered.end(); };
+  for (const char* ability : {"Distance", "Seeking", "Flaming", "Bane"}) EXPECT_TRUE(has(ability)) << ability;
+  for (const char* ability : {"Throwing", "Defending", "Returning", "Brilliant Energy", "Roll Twice Again"})
+    EXPECT_FALSE(has(ability)) << ability;
 }
 
 TEST_F(GearPageTest, GoodsAreChosenFromTheirValues) {
@@ -665,7 +745,7 @@ TEST_F(InventoryOrderTest, HeaderClicksAlternateAndEditsReachTheRowsOwnItem) {
   const int second = 3;
   ItemCarried* item = grid.ItemOfRow(second);
   ASSERT_NE(item, nullptr);
-  grid.EvCellActivate(0, controls::PackCell(second, RGInventoryGrid::kMasterworkColumn));
+  ChooseInCell(grid, second, RGInventoryGrid::kMasterworkColumn, "Y");
   EXPECT_TRUE(item->IsMasterwork());
   EXPECT_FALSE(grid.ItemOfRow(2)->IsMasterwork());
 

@@ -74,6 +74,23 @@ TEST_F(ItemsTreeTest, FillsCategoriesWithTheirObjects) {
   EXPECT_EQ(RGItemsList::CategoryImage("CLOTHING"), 10);
 }
 
+// A double weapon is offered once: its other head, an object of the same name,
+// comes with it when it is bought.
+TEST_F(ItemsTreeTest, ADoubleWeaponIsOfferedOnce) {
+  for (const int flags : {int{kFlagDoubleWeapon}, kFlagDoubleWeapon | kFlagSecondHead}) {
+    Obj_Data staff("Quarterstaff");
+    staff.Category = "Simple Melee Weapons";
+    staff.Kind = kObjectWeapon;
+    staff.ValueCount = kWeaponValueCount;
+    staff.Values[kWeaponFlags] = flags;
+    gConfigData->Objects.push_back(staff);
+  }
+  tree->Fill(Proficient, true);
+  EXPECT_EQ(Children(0), (std::vector<std::string>{"Club", "Dagger", "Spear", "Quarterstaff"}));
+  tree->setCurrentItem(tree->topLevelItem(0)->child(3));
+  EXPECT_EQ(tree->GetSelectedItem(), 8) << "the first head";
+}
+
 TEST_F(ItemsTreeTest, DoubleClickBuysObjectsAndOnlyOpensCategories) {
   tree->Fill(Proficient, true);
   QTreeWidgetItem* simple = tree->topLevelItem(0);

@@ -191,8 +191,13 @@ TEST_F(DungeonTreasurePageTest, AddMagicRefusesWhatTheRulesRefuse) {
     return picks;
   };
   const char* melee = "Melee Weapon Special Abilities";
+  // A longsword is offered every melee ability but disruption, for bludgeoning
+  // weapons: the abilities after it come one place sooner.
+  auto offered = [&](const char* ability) {
+    return at(melee, ability) - (at(melee, "Disruption") < at(melee, ability) ? 1 : 0);
+  };
 
-  ui.pickAnswers = sword("Weapon +1", {at(melee, "Flaming"), at(melee, "Flaming"), at(melee, "Frost")});
+  ui.pickAnswers = sword("Weapon +1", {offered("Flaming"), offered("Flaming"), offered("Frost")});
   Press(*page, RGDungeonTreasurePage::kAddMagicId);
   ASSERT_EQ(treasure.items.Count(), 1);
   EXPECT_EQ(treasure.items[0].specials.Items, (std::vector<std::string>{"Flaming", "Frost"}));
@@ -204,7 +209,7 @@ TEST_F(DungeonTreasurePageTest, AddMagicRefusesWhatTheRulesRefuse) {
   EXPECT_EQ(page->MagicList()->count(), 1);
 
   ui.Reset();
-  ui.pickAnswers = sword("Weapon +5", {at(melee, "Holy"), at(melee, "Vorpal"), at(melee, "Bane")});
+  ui.pickAnswers = sword("Weapon +5", {offered("Holy"), offered("Vorpal"), offered("Bane")});
   Press(*page, RGDungeonTreasurePage::kAddMagicId);
   ASSERT_EQ(treasure.items.Count(), 2);
   EXPECT_EQ(treasure.items[1].specials.Items, (std::vector<std::string>{"Holy", "Bane"}));

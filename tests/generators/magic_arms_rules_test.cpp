@@ -20,6 +20,7 @@
 #include "rules/config_data.h"
 #include "rules/object_data.h"
 #include "tests/generators/shipped_magic_fixture.h"
+#include "tests/support/srd_weapon_abilities.h"
 
 namespace {
 
@@ -160,80 +161,32 @@ TEST_F(MagicArmsRulesTest, AnAbilityJoinsOnlyWhereTheRulesAllowIt) {
 }
 
 // Every weapon the shipped tables roll, against every ability of the table it
-// takes, as the SRD has them: keen only on piercing or slashing weapons, vorpal
-// only on slashing ones, disruption only on bludgeoning ones, returning only on
-// weapons that can be thrown, brilliant energy on any but a launcher (a bow,
-// crossbow or sling: its ammunition takes it), the rest on any; the ranged
-// weapons among the uncommon ones take the ranged abilities. Damage kinds and
-// uses from the SRD's weapon tables (a double weapon's first head).
+// takes, as the SRD's words for each ability have them (worked by hand in
+// tests/support/srd_weapon_abilities.h, which the gear page's test holds it to
+// as well): a ranged weapon (thrown, a launcher or ammunition) takes the ranged
+// abilities, a melee weapon the melee ones, and a melee weapon that can be
+// thrown those of the weapons it is rolled among.
 TEST_F(MagicArmsRulesTest, EveryShippedWeaponTakesOnlyTheAbilitiesTheRulesAllowIt) {
-  struct Weapon {
-    const char* name;
-    const char* damage;  // B, P, S as the SRD lists them; empty for none (a net)
-    bool ranged;
-    char use;  // M melee only, T can be thrown (a range increment), L launcher, A ammunition
-  } const weapons[] = {
-      // Common melee weapons.
-      {"Dagger", "PS", false, 'T'}, {"Greataxe", "S", false, 'M'}, {"Greatsword", "S", false, 'M'},
-      {"Kama", "S", false, 'M'}, {"Longsword", "S", false, 'M'}, {"Light Mace", "B", false, 'M'},
-      {"Heavy Mace", "B", false, 'M'}, {"Nunchaku", "B", false, 'M'}, {"Quarterstaff", "B", false, 'M'},
-      {"Rapier", "P", false, 'M'}, {"Scimitar", "S", false, 'M'}, {"Shortspear", "P", false, 'T'},
-      {"Siangham", "P", false, 'M'}, {"Bastard Sword", "S", false, 'M'}, {"Short Sword", "P", false, 'M'},
-      {"Dwarven Waraxe", "S", false, 'M'},
-      // Uncommon weapons.
-      {"Orc Double Axe", "S", false, 'M'}, {"Battleaxe", "S", false, 'M'}, {"Spiked Chain", "P", false, 'M'},
-      {"Club", "B", false, 'T'}, {"Hand Crossbow", "P", true, 'L'}, {"Repeating Light Crossbow", "P", true, 'L'},
-      {"Punching Dagger", "P", false, 'M'}, {"Falchion", "S", false, 'M'}, {"Dire Flail", "B", false, 'M'},
-      {"Heavy Flail", "B", false, 'M'}, {"Flail", "B", false, 'M'}, {"Gauntlet", "B", false, 'M'},
-      {"Spiked Gauntlet", "P", false, 'M'}, {"Glaive", "S", false, 'M'}, {"Greatclub", "B", false, 'M'},
-      {"Guisarme", "S", false, 'M'}, {"Halberd", "PS", false, 'M'}, {"Spear", "P", false, 'T'},
-      {"Gnome Hooked Hammer", "B", false, 'M'},  // the hammer head; the hook pierces
-      {"Light Hammer", "B", false, 'T'}, {"Handaxe", "S", false, 'M'}, {"Kukri", "S", false, 'M'},
-      {"Lance", "P", false, 'M'}, {"Longspear", "P", false, 'M'}, {"Morningstar", "BP", false, 'M'},
-      {"Net", "", true, 'T'}, {"Heavy Pick", "P", false, 'M'}, {"Light Pick", "P", false, 'M'},
-      {"Ranseur", "P", false, 'M'}, {"Sap", "B", false, 'M'}, {"Scythe", "PS", false, 'M'},
-      {"Shuriken", "P", false, 'T'}, {"Sickle", "S", false, 'M'}, {"Two-Bladed Sword", "S", false, 'M'},
-      {"Trident", "P", false, 'T'},
-      {"Dwarven Urgrosh", "S", false, 'M'},  // the axe head; the spear pierces
-      {"Warhammer", "B", false, 'M'}, {"Whip", "S", false, 'M'},
-      // Common ranged weapons.
-      {"Arrows (50)", "P", true, 'A'}, {"Crossbow Bolts (50)", "P", true, 'A'},
-      {"Sling Bullets (50)", "B", true, 'A'}, {"Throwing Axe", "S", true, 'T'}, {"Heavy Crossbow", "P", true, 'L'},
-      {"Light Crossbow", "P", true, 'L'}, {"Dart", "P", true, 'T'}, {"Javelin", "P", true, 'T'},
-      {"Shortbow", "P", true, 'L'}, {"Composite Shortbow", "P", true, 'L'},
-      {"Composite Shortbow (+1 Str)", "P", true, 'L'}, {"Composite Shortbow (+2 Str)", "P", true, 'L'},
-      {"Sling", "B", true, 'L'}, {"Longbow", "P", true, 'L'}, {"Composite Longbow", "P", true, 'L'},
-      {"Composite Longbow (+1 Str)", "P", true, 'L'}, {"Composite Longbow (+2 Str)", "P", true, 'L'},
-      {"Composite Longbow (+3 Str)", "P", true, 'L'}, {"Composite Longbow (+4 Str)", "P", true, 'L'},
-  };
-  auto deals = [](const Weapon& w, char kind) { return std::string_view(w.damage).find(kind) != std::string_view::npos; };
-  auto allowed = [&](const Weapon& w, std::string_view ability) {
-    if (ability == "Keen") return deals(w, 'P') || deals(w, 'S');
-    if (ability == "Vorpal") return deals(w, 'S');
-    if (ability == "Disruption") return deals(w, 'B');
-    if (ability == "Returning") return w.use == 'T';
-    if (ability == "Brilliant Energy") return w.use != 'L';
-    return true;
-  };
   int held = 0;
   for (const char* tableName : {"Common Melee Weapons", "Uncommon Weapons", "Common Ranged Weapons"}) {
     for (const RGMagicSpecial& entry : Tables().FindTable(tableName)->Entries) {
-      const auto row = std::find_if(std::begin(weapons), std::end(weapons),
-                                    [&](const Weapon& w) { return entry.name == w.name; });
-      ASSERT_NE(row, std::end(weapons)) << tableName << ": " << entry.name << " is held to no rule here";
+      const srd::Weapon* weapon = srd::FindWeapon(entry.name);
+      if (!weapon) weapon = srd::FindWeapon(entry.objectName);  // a composite bow of a Strength rating
+      ASSERT_NE(weapon, nullptr) << tableName << ": " << entry.name << " is held to no rule here";
       ++held;
       RGMagicItem item = Item(entry.objectName.c_str(), entry.kind, 1, {});
       ASSERT_GE(item.GetObjectIndex(), 0) << entry.name;
+      const bool ranged = srd::TakesRangedAbilities(*weapon, entry.kind == kMagicCommonRanged);
       const int type = AbilityTypeOfItem(item);
-      EXPECT_EQ(type, row->ranged ? 1 : 0) << entry.name;
+      EXPECT_EQ(type, ranged ? 1 : 0) << entry.name;
       for (const RGMagicSpecial& ability : Tables().FindTable(SpecialAbilityTableName(type))->Entries) {
         if (ability.rollAgain > 0) continue;
-        EXPECT_EQ(MeetsAbilityCriteria(item, ability), allowed(*row, ability.name))
+        EXPECT_EQ(MeetsAbilityCriteria(item, ability), srd::Allows(*weapon, ranged, ability.name))
             << ability.name << " on " << entry.name;
       }
     }
   }
-  EXPECT_EQ(held, static_cast<int>(std::size(weapons)));
+  EXPECT_GT(held, 70);
 }
 
 // Magic arms take three times their enhancement bonus as caster level, or an
@@ -251,7 +204,8 @@ TEST_F(MagicArmsRulesTest, MagicArmsTakeTheRulesCasterLevel) {
   } const cases[] = {
       // +5: 15, over holy's 7 and flaming's 10.
       {{3, weapons, again, again, at("Weapons", "Weapon +5"), at("Weapon Type Determination", "Common Melee Weapon"),
-        at("Common Melee Weapons", "Longsword"), at("Melee Weapon Special Abilities", "Holy"),
+        // Disruption, for bludgeoning weapons, is not offered a longsword: Holy comes one place sooner.
+        at("Common Melee Weapons", "Longsword"), at("Melee Weapon Special Abilities", "Holy") - 1,
         at("Melee Weapon Special Abilities", "Flaming")},
        "+5 Longsword(Holy, Flaming)",
        15},
@@ -281,33 +235,50 @@ TEST_F(MagicArmsRulesTest, MagicArmsTakeTheRulesCasterLevel) {
   }
 }
 
-// The gear page's "Add special ability" refuses what the rules refuse, saying why:
-// an ability held already, or one the weapon's kind may not take.
-TEST_F(MagicArmsRulesTest, ChoosingAnAbilityTheItemMayNotHoldIsRefusedWithAReason) {
+// The gear page's "Add special ability" offers only what the weapon may take by
+// the rules' words and the criteria (no keen for a heavy mace, no returning for
+// a longbow, no brilliant energy for a crossbow, never a further roll), and
+// refuses what the item already holds or may not hold beside it, saying why.
+TEST_F(MagicArmsRulesTest, ChoosingAnAbilityOffersWhatTheWeaponMayTakeAndRefusesWhatItHolds) {
   struct Case {
     const char* object;
     int kind;
     int type;
     const char* ability;
-    const char* refusal;
-  } const cases[] = {
-      {"Longsword", kMagicCommonMelee, 0, "Flaming", "The item already has Flaming."},
-      {"Heavy Mace", kMagicCommonMelee, 0, "Keen", "Keen cannot go on Heavy Mace."},
-      {"Longbow", kMagicCommonRanged, 1, "Returning", "Returning cannot go on Longbow."},
-      {"Light Crossbow", kMagicCommonRanged, 1, "Brilliant Energy", "Brilliant Energy cannot go on Light Crossbow."},
+  } const notOffered[] = {
+      {"Heavy Mace", kMagicCommonMelee, 0, "Keen"},
+      {"Longbow", kMagicCommonRanged, 1, "Returning"},
+      {"Light Crossbow", kMagicCommonRanged, 1, "Brilliant Energy"},
+      {"Longsword", kMagicCommonMelee, 0, "Roll Twice Again"},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : notOffered) {
     RGMagicItem weapon = Item(c.object, c.kind, 1, {"Flaming"});
-    ui.pickAnswers = {3, Tables().FindTable(SpecialAbilityTableName(c.type))->IndexOfName(c.ability)};  // "All"
+    ui.pickAnswers = {3, -1};  // "All", then the list cancelled
     ui.calls.clear();
     EXPECT_EQ(Tables().ChooseSpecialAbility(weapon, c.type), 0) << c.ability;
-    EXPECT_EQ(weapon.specials.Items, (std::vector<std::string>{"Flaming"})) << c.ability;
-    ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u) << c.ability;
-    EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, c.refusal);
+    const std::vector<platform::UiCall> lists = ui.CallsOf("InputBox");
+    ASSERT_EQ(lists.size(), 2u) << c.ability;
+    const std::vector<std::string>& offered = lists[1].items;
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), c.ability), 0) << c.ability << " on " << c.object;
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), "Flaming"), 1) << c.object;
   }
+  // Held already: refused with the reason.
   RGMagicItem sword = Item("Longsword", kMagicCommonMelee, 1, {"Flaming"});
-  const RGMagicSpecials* melee = Tables().FindTable("Melee Weapon Special Abilities");
-  ui.pickAnswers = {3, melee->IndexOfName("Frost")};
+  auto offeredAt = [&](const char* ability) {
+    ui.pickAnswers = {3, -1};
+    ui.calls.clear();
+    RGMagicItem probe = sword;
+    Tables().ChooseSpecialAbility(probe, 0);
+    const std::vector<std::string> offered = ui.CallsOf("InputBox")[1].items;
+    return static_cast<int>(std::find(offered.begin(), offered.end(), ability) - offered.begin());
+  };
+  ui.pickAnswers = {3, offeredAt("Flaming")};
+  ui.calls.clear();
+  EXPECT_EQ(Tables().ChooseSpecialAbility(sword, 0), 0);
+  ASSERT_EQ(ui.CallsOf("MessageBox").size(), 1u);
+  EXPECT_EQ(ui.CallsOf("MessageBox")[0].text, "The item already has Flaming.");
+  EXPECT_EQ(sword.specials.Items, (std::vector<std::string>{"Flaming"}));
+  ui.pickAnswers = {3, offeredAt("Frost")};
   EXPECT_EQ(Tables().ChooseSpecialAbility(sword, 0), 1);
   EXPECT_EQ(sword.specials.Items, (std::vector<std::string>{"Flaming", "Frost"}));
 }

@@ -518,23 +518,18 @@ TEST_F(MagicItemRollTest, CancelLeavesThePickedItemAsItWas) {
 
 TEST_F(MagicItemRollTest, ChooseItemFollowsTheStepsOfTheDice) {
   WeaponTables();
-  // minor; weapons; "Roll again" (count 1); "+2"; melee; Longsword; "Flaming"
-  Pick({0, 0, 0, 3, 0, 0, 1});
+  // minor; weapons; "Roll again" (count 1); "+2"; melee; Longsword; "Flaming",
+  // the first ability offered: keen is not offered a longsword that deals no
+  // slashing damage, the further roll is.
+  Pick({0, 0, 0, 3, 0, 0, 0});
   RGMagicItem sword;
   ASSERT_TRUE(Tables().ChooseItem(sword));
   EXPECT_EQ(sword.bonus, 2);
   EXPECT_EQ(sword.name, "Longsword");
   EXPECT_EQ(sword.specials, (RGStrings{"Flaming"}));
   EXPECT_EQ(sword.casterLevel, 10);
-
-  // Keen chosen for a longsword that deals no slashing damage is refused, saying
-  // why, and the choice is asked again.
-  Pick({0, 0, 0, 3, 0, 0, 0, 1});
-  RGMagicItem again;
-  ASSERT_TRUE(Tables().ChooseItem(again));
-  EXPECT_EQ(again.specials, (RGStrings{"Flaming"}));
-  ASSERT_FALSE(ui.CallsOf("MessageBox").empty());
-  EXPECT_EQ(ui.CallsOf("MessageBox").back().text, "Keen cannot go on Longsword.");
+  EXPECT_EQ(ui.CallsOf("InputBox").back().items, (std::vector<std::string>{"Flaming", "Roll twice"}));
+  EXPECT_TRUE(ui.CallsOf("MessageBox").empty());
 
   ScrollTables();
   Pick({1, 0, 0, 0, 9});  // medium; scroll; levels; types; the tenth number

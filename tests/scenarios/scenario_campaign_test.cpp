@@ -352,16 +352,15 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
   program.Screenshot("magic-two-swords");
 
   // A +3 heavy mace with one ability: keen, which only piercing or slashing
-  // weapons take, is refused and Frost taken instead.
+  // weapons take, is not offered it (its list kept as a picture); Frost is taken.
   EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
   for (const char* choice :
        {"All", "Weapons", "Special Ability and Roll Again", "Weapon +3", "Common Melee Weapon", "Heavy Mace"})
     EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
-  ASSERT_TRUE(ChooseInSelectionBox(program, "Keen"));
-  ASSERT_TRUE(program.WaitForFocus("Error")) << "keen went on a heavy mace";
-  program.Screenshot("magic-keen-mace");
-  ASSERT_TRUE(program.PressToClose("Return"));
+  ASSERT_TRUE(program.WaitForFocus("Selection"));
+  program.Screenshot("magic-mace-abilities");
   ASSERT_TRUE(ChooseInSelectionBox(program, "Frost"));
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   program.Screenshot("magic-three-weapons");
 
   // The room's export gives each weapon three times its bonus as caster level, or

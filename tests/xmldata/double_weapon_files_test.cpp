@@ -54,13 +54,14 @@ struct DoubleWeapon {
 // The SRD's double weapons for a Medium wielder: dire flail 1d8/1d8 (x2), 10 lb.;
 // dwarven urgrosh axe 1d8 (x3) and spear 1d6 (x3), 12 lb.; gnome hooked hammer
 // 1d8 (x3) and 1d6 (x4), 6 lb.; orc double axe 1d8/1d8 (x3), 15 lb.; two-bladed
-// sword 1d8/1d8 (19-20/x2), 10 lb.
+// sword 1d8/1d8 (19-20/x2), 10 lb.; quarterstaff 1d6/1d6 (x2), 4 lb.
 const std::vector<DoubleWeapon> kShipped = {
     {"Dire Flail", {"Dire Flail 1d8 (x2)", "Dire Flail(Alt.) 1d8 (x2)"}, "10 lbs."},
     {"Dwarven Urgrosh", {"Dwarven Urgrosh 1d8 (x3)", "Dwarven Urgrosh(Alt.) 1d6 (x3)"}, "12 lbs."},
     {"Gnome Hooked Hammer", {"Gnome Hooked Hammer 1d8 (x3)", "Gnome Hooked Hammer(Alt.) 1d6 (x4)"}, "6 lbs."},
     {"Orc Double Axe", {"Orc Double Axe 1d8 (x3)", "Orc Double Axe(Alt.) 1d8 (x3)"}, "15 lbs."},
     {"Two-Bladed Sword", {"Two-Bladed Sword 1d8 19-20(x2)", "Two-Bladed Sword(Alt.) 1d8 19-20(x2)"}, "10 lbs."},
+    {"Quarterstaff", {"Quarterstaff 1d6 (x2)", "Quarterstaff(Alt.) 1d6 (x2)"}, "4 lbs."},
 };
 
 TEST_F(DoubleWeaponFilesTest, EveryShippedDoubleWeaponComesBackAsOneWeaponOfTwoHeads) {
@@ -158,6 +159,31 @@ TEST_F(DoubleWeaponFilesTest, AnEarlierFileOfEitherFormGivesTheSecondHeadBackAnd
       EXPECT_TRUE(told[0].uncertain);
       EXPECT_NE(told[0].text.find("second head (Dwarven Urgrosh"), std::string::npos) << told[0].text;
     }
+  }
+}
+
+// A quarterstaff saved while the rules made it of one head comes back as the
+// double weapon it is now: its other end is added beside it, masterwork as it
+// is, and the user is told.
+TEST_F(DoubleWeaponFilesTest, AQuarterstaffOfOneHeadComesBackWithItsOtherEnd) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    character c = ShippedHuman("Wizard", 1, 10);
+    ItemCarried staff(gConfigData->ObjectAt(gConfigData->FindObject("Quarterstaff", false)));
+    staff.SetMasterwork(true);
+    c.ItemsCarried.Add(staff, false);
+    ASSERT_TRUE(c.ItemsCarried.AddObjectByName("Dagger", false, false, kMediumSize, 1));
+    const std::string path = TempPath(document ? "staff.xml" : "staff.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    const LoadReport report;
+    ReadFresh(document, path, back);
+    EXPECT_EQ(Heads(back), (std::vector<std::string>{"Masterwork Quarterstaff 1d6 (x2)",
+                                                     "Masterwork Quarterstaff(Alt.) 1d6 (x2)", "Dagger 1d4 19-20(x2)"}));
+    EXPECT_EQ(back.GetEquipmentCost(), 602 * 100) << "600 gp of masterwork, once, and the dagger's 2 gp";
+    const std::vector<ReadProblem> told = report.Problems();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("other head was added beside it (Quarterstaff"), std::string::npos) << told[0].text;
   }
 }
 

@@ -662,6 +662,62 @@ TEST_F(ShippedRuleUpdatesTest, KeenGainsItsCriteriaOnce) {
   }
 }
 
+// Rules converted while the quarterstaff was one head take it as the SRD's
+// double weapon (1d6/1d6), both heads as the shipped rules hold them, and the
+// tables' masterwork quarterstaff at a double weapon's 600 gp, once; a
+// quarterstaff whose flags or price the user changed stays theirs.
+TEST_F(ShippedRuleUpdatesTest, TheQuarterstaffBecomesADoubleWeaponUnlessTheUserChangedIt) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  const Obj_Data* shippedHead = text.ObjectAt(text.FindObject("Quarterstaff", false));
+  const Obj_Data* shippedOther = text.ObjectAt(text.FindObject("Quarterstaff", true));
+  ASSERT_NE(shippedHead, nullptr);
+  ASSERT_NE(shippedOther, nullptr);
+  EXPECT_EQ(shippedHead->SpecialFlags(), kFlagMonkWeapon | kFlagDoubleWeapon);
+  EXPECT_EQ(shippedOther->SpecialFlags(), kFlagMonkWeapon | kFlagDoubleWeapon | kFlagSecondHead);
+  auto figures = [](const Obj_Data& o) {
+    std::vector<int> all(o.Values.begin(), o.Values.begin() + kWeaponValueCount);
+    all.push_back(o.Cost);
+    all.push_back(o.Weight);
+    return all;
+  };
+  for (const bool owned : {false, true}) {
+    SCOPED_TRACE(owned ? "the user's own flags" : "as converted before");
+    // As rules converted before held it: one head, a monk weapon (or a reach weapon the user made it).
+    const int other = gConfigData->FindObject("Quarterstaff", true);
+    if (other >= 0 && gConfigData->ObjectAt(other)->IsSecondHead())
+      gConfigData->Objects.erase(gConfigData->Objects.begin() + other);
+    Obj_Data& staff = gConfigData->Objects[static_cast<std::size_t>(gConfigData->FindObject("Quarterstaff", false))];
+    staff.Values[kWeaponFlags] = kFlagMonkWeapon | (owned ? kFlagReach : 0);
+    // A masterwork quarterstaff of the tables at 300 gp, or at the user's own price.
+    RGMagicSpecials& weapons = *gConfigData->MagicTables.FindTable("Common Melee Weapons");
+    RGMagicSpecial& listed = weapons.Entries[static_cast<std::size_t>(weapons.IndexOfName("Quarterstaff"))];
+    listed.cost = owned ? 45000 : 30000;
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("quarterstaff-double-weapon"));
+
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"quarterstaff-double-weapon"});
+    const Obj_Data& head = *gConfigData->ObjectAt(gConfigData->FindObject("Quarterstaff", false));
+    if (owned) {
+      EXPECT_TRUE(outcome.changes.empty());
+      EXPECT_EQ(head.SpecialFlags(), kFlagMonkWeapon | kFlagReach);
+      EXPECT_LT(gConfigData->FindDoubleWeaponTwin(head), 0);
+      EXPECT_EQ(listed.cost, 45000);
+      continue;
+    }
+    EXPECT_EQ(outcome.changes, (std::vector<std::string>{"the object \"Quarterstaff\": a double weapon of two heads",
+                                                         "the magic item \"Quarterstaff\": its price"}));
+    EXPECT_EQ(listed.cost, 60000) << "600 gp, the masterwork of a double weapon";
+    EXPECT_EQ(figures(head), figures(*shippedHead));
+    const Obj_Data* added = gConfigData->ObjectAt(gConfigData->FindDoubleWeaponTwin(head));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(figures(*added), figures(*shippedOther));
+    EXPECT_EQ(added->Proficiencies.Items, shippedOther->Proficiencies.Items);
+    EXPECT_EQ(added->Category, shippedOther->Category);
+    EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty()) << "an update comes once";
+  }
+}
+
 // Rules whose luckstone gave luck on saves alone gain its +1 luck on every
 // skill; a luckstone the user gave skill bonuses of their own keeps those.
 TEST_F(ShippedRuleUpdatesTest, ALuckstoneWithoutItsSkillBonusGainsItOnEverySkill) {
