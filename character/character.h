@@ -326,6 +326,9 @@ class character : public CharacterRecord,
   int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
   int SkillPointsOfLevel(int level);
+  // Whether the class level at that position is the character's first hit die,
+  // which takes four times the skill points.
+  bool IsFirstHitDie(int level) const;
   void RecalculateSkillPoints() override;
   int GetLevelSkillPointsLeft(int level);
   int RemoveRaceFeatures();
@@ -381,6 +384,17 @@ class character : public CharacterRecord,
   int GetDefensePointValue();
   // Works out the racial hit dice and the dice a template leaves (TemplateHitDice).
   void UpdateRaceHitDice();
+  // A creature of one hit die or less replaces that die with its class levels:
+  // while the character has class levels, its race's hit die, base attack and
+  // base saves (the race's "Num Monster HD", "Size Monster HD", "Base Attack"
+  // and its save modifiers on a save's name) are held out of force.
+  bool RacialDieGivesWay() const;
+  // Whether the race's affects of the type on the target (empty: any) are held out of force so.
+  bool RaceAffectGivesWay(int type, std::string_view target) const;
+  // The racial hit dice worked out again once the class levels changed: a racial
+  // die that gives way to the first class level goes with its roll, and one back
+  // from under the last class level is rolled again (its hit points added).
+  void RecountRacialDice();
   int GetRaceHitDice() const { return RaceHitDice; }
   // The racial hit dice as rolled, when they are what gave RaceHitPoints (a
   // file keeps them beside it); empty otherwise.

@@ -138,8 +138,11 @@ int character::SkillPointsOfLevel(int level) {
   if (level < 0 || level >= ClassLevels.Count()) return 0;
   const ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
   if (entry.ClassIndex < 0) return 0;
-  return SkillPointsWithModifier(entry.ClassIndex, level == 0, LevelIntelligenceModifier(level));
+  return SkillPointsWithModifier(entry.ClassIndex, IsFirstHitDie(level), LevelIntelligenceModifier(level));
 }
+
+// Racial hit dice count their first die's four times skill points among their own.
+bool character::IsFirstHitDie(int level) const { return level == 0 && RaceHitDice <= 0; }
 
 int character::LevelIntelligenceModifier(int level) {
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
@@ -163,7 +166,7 @@ int character::ReadLevelIntelligenceModifier(int level) {
   const long long shown = static_cast<long long>(entry.SkillPoints) + SkillsPicked.PointsAtLevel(*this, level);
   for (int distance = 0; distance <= kSearch; ++distance)
     for (const long long m : {derived - distance, derived + distance})
-      if (SkillPointsWithModifier(entry.ClassIndex, level == 0, m) == shown) return ClampToInt(m);
+      if (SkillPointsWithModifier(entry.ClassIndex, IsFirstHitDie(level), m) == shown) return ClampToInt(m);
   return ClampToInt(derived);
 }
 
@@ -397,6 +400,7 @@ bool character::AddLevel(int classIndex) {
   UpdateLevelAdjustment();
 
   ++LastLevel;
+  RecountRacialDice();
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(LastLevel)];
   entry = ClassLevelPick{classIndex, -1, 0, 0};
   const int die = GetLevelHitDie(LastLevel);
@@ -448,6 +452,7 @@ bool character::RemoveLevel(int classIndex) {
   const int con = GetAbilityModifier(2, true);
   if (con > 0) hitPoints -= con;
   HitPoints = ClampToInt(hitPoints);
+  RecountRacialDice();
   entry = ClassLevelPick{-1, -1, 0, -1};
   SkillsPicked.RemoveLevel(n);
   for (auto& pick : SkillsPicked) pick.SumRanks(kLevelSlots);
