@@ -295,6 +295,9 @@ class character : public CharacterRecord,
   // it there, so that losing the level lowers it again; nothing for a slot not
   // taken or an ability the character lacks.
   void RaiseAbilityAtLevel(int levelPosition, int ability);
+  // Takes back the increase the level in that slot raised, with the language
+  // point a higher Intelligence gave.
+  void TakeBackAbilityIncrease(int levelPosition);
   // The increases of the levels taken that raised the ability.
   int CountLevelIncreases(int ability) const;
   // Adds the levels' increases to scores just rolled or set back to their base.
@@ -1205,6 +1208,12 @@ class character : public CharacterRecord,
   // within it. Each is noted in BroughtUpToDate. Nothing is changed while the
   // loaded rules lack a record the character names.
   void BringStoredFiguresUpToDate();
+  // What an earlier version stored of a creature's race beside class levels,
+  // made whole by today's rules (earlier_racial_dice.cpp): the hit points of a
+  // racial die that gives way to the class levels, the ability increases it
+  // brought a level early, the four times skill points a first class level took
+  // after racial dice. The changes, worded for the user.
+  std::vector<std::string> BringEarlierRacialDiceUpToDate();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
   const std::string* DescriptiveText(std::uint32_t category);

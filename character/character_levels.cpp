@@ -440,14 +440,8 @@ bool character::RemoveLevel(int classIndex) {
   if (n == 0) ResetSkillPoints();
   --LastLevel;
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
-  // The ability increase of the character level no longer reached goes with it,
-  // and so does the language point a higher Intelligence modifier gave.
-  if (const int raised = entry.AbilityRaised; raised >= 0 && raised < AbilityCount()) {
-    const int score = AbilityScores.Scores[static_cast<std::size_t>(raised)];
-    const int intelligence = GetAbilityModifier(kIntelligence, false);
-    if (score > 0) SetAbilityScore(raised, score - 1);
-    if (raised == kIntelligence) ChangeLanguagePointsForIntelligence(GetAbilityModifier(kIntelligence, false), intelligence);
-  }
+  // The ability increase of the character level no longer reached goes with it.
+  TakeBackAbilityIncrease(n);
   long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
   const int con = GetAbilityModifier(2, true);
   if (con > 0) hitPoints -= con;
