@@ -412,7 +412,8 @@ bool character::AddLevel(int classIndex) {
   entry.SkillPoints = SkillPointsOfLevel(LastLevel);
   const int classLevel = GetClassLevels(classIndex);
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
-  Experience = std::max(Experience, ExperienceForLevel(LastLevel + 1));
+  // A monster has the experience of a character of its ECL.
+  Experience = std::max(Experience, ExperienceForLevel(GetCharacterLevel(true)));
   MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true) - 1), true);
   ResetCustomPoints(LastLevel);
   AddClassFeatures(classIndex, classLevel);
@@ -434,6 +435,7 @@ bool character::RemoveLevel(int classIndex) {
   classIndex = ResolveClass(classIndex);
   if (LastLevel < 0 || LastLevel >= ClassLevels.Count()) return false;
   const int n = LastLevel;
+  const int effectiveLevel = GetCharacterLevel(true);
   RemoveGeneralAffects(n + 1);
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
@@ -463,8 +465,10 @@ bool character::RemoveLevel(int classIndex) {
   RemoveInvalidSpells();
   ForgetSpellsBeyondKnown();
   TemplateHitDice = dropped;
-  const int removedLevelExperience = ExperienceForLevel(n + 1);
-  if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
+  // A racial die back from under the levels keeps the ECL it had.
+  const int removedLevelExperience = ExperienceForLevel(effectiveLevel);
+  if (GetCharacterLevel(true) < effectiveLevel && Experience >= removedLevelExperience)
+    Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);
   RemoveUnqualifiedClassFeatures(classIndex);
   MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true)), false);

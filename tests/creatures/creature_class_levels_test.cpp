@@ -30,6 +30,7 @@ struct LevelFigures {
   int bonusFeats;  // the fighter's bonus feats
   int skillPoints;  // racial and class skill points together
   std::vector<int> increases;  // the class levels (1 the first) whose hit die raises an ability
+  int experience;  // the least a character of its ECL has; 0 for the creature before its first class level
 };
 
 class CreatureClassLevelsTest : public ShippedCreaturesFixture {
@@ -60,6 +61,7 @@ class CreatureClassLevelsTest : public ShippedCreaturesFixture {
     for (int level = 0; level <= c.LastLevel; ++level)
       if (c.LevelRaisesAbility(level)) increases.push_back(level + 1);
     EXPECT_EQ(increases, f.increases);
+    EXPECT_EQ(c.Experience, f.experience);
   }
 };
 
@@ -70,18 +72,19 @@ class CreatureClassLevelsTest : public ShippedCreaturesFixture {
 // replaces it with its fighter levels: the first takes the fighter's d10 at its
 // most, four times its skill points (2 + Int 0) and the first level's feat; its
 // hit dice are its fighter levels alone, and so are the levels that raise an
-// ability (4, 8, ...). Fighter levels roll 6, 4, 7, 3 after the first.
+// ability (4, 8, ...). It has the experience of a character of its ECL
+// (fighter levels + 1). Fighter levels roll 6, 4, 7, 3 after the first.
 TEST_F(CreatureClassLevelsTest, AHobgoblinReplacesItsHitDieWithItsFighterLevels) {
   const std::vector<int> rolls = {6, 4, 7, 3};
   const LevelFigures table[] = {
       // The creature itself: its one d8 rolled 5, +2 Con; base attack and
       // Fortitude +2 of its hit die; it holds its skills in its record.
-      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 0, {}},
-      {1, 1, "1d10+2", 12, 1, {4, 1, -1}, 2, 1, 1, 8, {}},
-      {2, 2, "2d10+4", 20, 2, {5, 1, -1}, 3, 1, 2, 10, {}},
-      {3, 3, "3d10+6", 26, 3, {5, 2, 0}, 4, 2, 2, 12, {}},
-      {4, 4, "4d10+8", 35, 4, {6, 2, 0}, 5, 2, 3, 14, {4}},
-      {5, 5, "5d10+10", 40, 5, {6, 2, 0}, 6, 2, 3, 16, {4}},
+      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 0, {}, 0},
+      {1, 1, "1d10+2", 12, 1, {4, 1, -1}, 2, 1, 1, 8, {}, 1000},
+      {2, 2, "2d10+4", 20, 2, {5, 1, -1}, 3, 1, 2, 10, {}, 3000},
+      {3, 3, "3d10+6", 26, 3, {5, 2, 0}, 4, 2, 2, 12, {}, 6000},
+      {4, 4, "4d10+8", 35, 4, {6, 2, 0}, 5, 2, 3, 14, {4}, 10000},
+      {5, 5, "5d10+10", 40, 5, {6, 2, 0}, 6, 2, 3, 16, {4}, 15000},
   };
   for (const LevelFigures& f : table) ExpectFigures("Hobgoblin", {5}, rolls, f);
   // Base scores before the race's adjustments: the SRD's hobgoblin warrior's.
@@ -96,20 +99,46 @@ TEST_F(CreatureClassLevelsTest, AHobgoblinReplacesItsHitDieWithItsFighterLevels)
 // its racial dice and adds its fighter levels: the racial dice took the first
 // level's four times skill points ((2 - 1) x (2 + 3) = 5), so each fighter
 // level gives 2 - 1 = 1; a feat at hit dice 1, 3, 6; an ability at hit dice 4
-// and 8, counted with the racial dice. Racial dice roll 5 and 6; fighter levels
-// roll 6, 4, 7, 3 after the first.
+// and 8, counted with the racial dice; the experience of its ECL (2 + fighter
+// levels + 1). Racial dice roll 5 and 6; fighter levels roll 6, 4, 7, 3 after
+// the first.
 TEST_F(CreatureClassLevelsTest, AGnollKeepsItsRacialHitDiceBesideItsFighterLevels) {
   const std::vector<int> rolls = {6, 4, 7, 3};
   const LevelFigures table[] = {
-      {0, 2, "2d8+2", 13, 1, {4, 0, 0}, 3, 1, 0, 5, {}},
-      {1, 3, "1d10+1 plus 2d8+2", 24, 2, {6, 0, 0}, 4, 2, 1, 6, {}},
-      {2, 4, "2d10+2 plus 2d8+2", 31, 3, {7, 0, 0}, 5, 2, 2, 7, {2}},
-      {3, 5, "3d10+3 plus 2d8+2", 36, 4, {7, 1, 1}, 6, 2, 2, 8, {2}},
-      {4, 6, "4d10+4 plus 2d8+2", 44, 5, {8, 1, 1}, 7, 3, 3, 9, {2}},
-      {5, 7, "5d10+5 plus 2d8+2", 48, 6, {8, 1, 1}, 8, 3, 3, 10, {2}},
+      {0, 2, "2d8+2", 13, 1, {4, 0, 0}, 3, 1, 0, 5, {}, 0},
+      {1, 3, "1d10+1 plus 2d8+2", 24, 2, {6, 0, 0}, 4, 2, 1, 6, {}, 6000},
+      {2, 4, "2d10+2 plus 2d8+2", 31, 3, {7, 0, 0}, 5, 2, 2, 7, {2}, 10000},
+      {3, 5, "3d10+3 plus 2d8+2", 36, 4, {7, 1, 1}, 6, 2, 2, 8, {2}, 15000},
+      {4, 6, "4d10+4 plus 2d8+2", 44, 5, {8, 1, 1}, 7, 3, 3, 9, {2}, 21000},
+      {5, 7, "5d10+5 plus 2d8+2", 48, 6, {8, 1, 1}, 8, 3, 3, 10, {2}, 28000},
   };
   for (const LevelFigures& f : table) ExpectFigures("Gnoll", {5, 6}, rolls, f);
   character c = Made("Gnoll", {5, 6}, rolls, 1);
   const std::array<int, 6> base = {11, 10, 11, 10, 11, 10};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(c.GetRolledAbilityScore(i), base[static_cast<std::size_t>(i)]) << i;
+}
+
+// Reduced back below its first fighter level, a hobgoblin is the 1 HD creature
+// again: its d8 rolled anew (6, +2 Con), base attack +1, at the ECL it had. A
+// gnoll reduced from fighter 2 to 1 goes back to ECL 4: its experience is
+// one short of ECL 5's 10,000.
+TEST_F(CreatureClassLevelsTest, ReducedBelowItsFighterLevelsACreatureIsItselfAgain) {
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  character hobgoblin = Made("Hobgoblin", {5}, {}, 1);
+  ScriptDice(8, {6});
+  ASSERT_TRUE(hobgoblin.RemoveLevel(fighter));
+  EXPECT_EQ(hobgoblin.GetRaceHitDice(), 1);
+  EXPECT_EQ(hobgoblin.HitPoints, 8);
+  std::string text;
+  hobgoblin.GetHitDiceText(text);
+  EXPECT_EQ(text, "1d8+2");
+  EXPECT_EQ(hobgoblin.GetBaseAttack(), 1);
+  EXPECT_EQ(hobgoblin.GetCharacterLevel(true), 2);
+  EXPECT_EQ(hobgoblin.Experience, 1000);
+
+  character gnoll = Made("Gnoll", {5, 6}, {6}, 2);
+  ASSERT_TRUE(gnoll.RemoveLevel(fighter));
+  EXPECT_EQ(gnoll.GetCharacterLevel(true), 4);
+  EXPECT_EQ(gnoll.Experience, 9999);
+  EXPECT_EQ(gnoll.CalcHitPoints(gnoll.GetAbilityModifier(kConstitution, true)), 24);
 }
