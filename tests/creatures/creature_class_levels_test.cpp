@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,54 @@ TEST_F(CreatureClassLevelsTest, ReducedBelowItsFighterLevelsACreatureIsItselfAga
   EXPECT_EQ(gnoll.GetCharacterLevel(true), 4);
   EXPECT_EQ(gnoll.Experience, 9999);
   EXPECT_EQ(gnoll.CalcHitPoints(gnoll.GetAbilityModifier(kConstitution, true)), 24);
+}
+
+// The races a character takes from the creature file adjust its abilities as
+// the SRD's racial traits do. The warrior races' entries are 1st-level warriors
+// whose scores before their racial adjustments were 13, 11, 12, 10, 9, 8; the
+// other creatures' scores are an ordinary 10 or 11 plus their kind's.
+TEST_F(CreatureClassLevelsTest, CreatureRacesAdjustAbilitiesAsTheSrdsRacialTraits) {
+  const struct {
+    const char* name;
+    std::array<int, 6> traits;  // Str, Dex, Con, Int, Wis, Cha
+  } races[] = {
+      {"Dwarf Warrior", {0, 0, 2, 0, 0, -2}},       {"Elf Warrior", {0, 2, -2, 0, 0, 0}},
+      {"Gnome Warrior", {-2, 0, 2, 0, 0, 0}},       {"Halfling Warrior", {-2, 2, 0, 0, 0, 0}},
+      {"Goblin", {-2, 2, 0, 0, 0, -2}},             {"Hobgoblin", {0, 2, 2, 0, 0, 0}},
+      {"Kobold", {-4, 2, -2, 0, 0, 0}},             {"Orc", {4, 0, 0, -2, -2, -2}},
+      {"Merfolk", {0, 2, 2, 0, 0, 2}},              {"Duergar Warrior", {0, 0, 2, 0, 0, -4}},
+      {"Drow Warrior", {0, 2, -2, 2, 0, 2}},        {"Svirfneblin Warrior", {-2, 2, 0, 0, 2, -4}},
+      {"Aasimar", {0, 0, 0, 0, 2, 2}},              {"Tiefling", {0, 2, 0, 2, 0, -2}},
+      {"Gnoll", {4, 0, 2, -2, 0, -2}},              {"Bugbear", {4, 2, 2, 0, 0, -2}},
+      {"Lizardfolk", {2, 0, 2, -2, 0, 0}},          {"Troglodyte", {0, -2, 4, -2, 0, 0}},
+      {"Ogre", {10, -2, 4, -4, 0, -4}},             {"Minotaur", {8, 0, 4, -4, 0, -2}},
+  };
+  for (const auto& r : races) {
+    const std::unique_ptr<race_data> race = Select(r.name).CharacterRace();
+    ASSERT_NE(race, nullptr) << r.name;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(race->StatAdjustment(i), r.traits[static_cast<std::size_t>(i)]) << r.name << " " << i;
+  }
+}
+
+// A halfling warrior's +1 on every save is its race's, not its warrior level's:
+// made a rogue 1 with base scores 11 (Dex 13, Str 9), its hit die gives way and
+// the bonus stays: Fort 0 + 0 + 1, Ref 2 + 1 + 1, Will 0 + 0 + 1; base attack +0.
+TEST_F(CreatureClassLevelsTest, AHalflingsRacialSaveBonusOutlivesItsWarriorLevel) {
+  RGCreature& creature = Select("Halfling Warrior");
+  const std::unique_ptr<race_data> race = creature.CharacterRace();
+  ASSERT_NE(race, nullptr);
+  character c("Hero");
+  c.SetRace(*race);
+  c.RemoveRaceAdjustments();
+  for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, 11);
+  c.ApplyRaceAdjustments(-1);
+  const int rogue = gConfigData->FindClass("Rogue", false);
+  c.CurrentClass = rogue;
+  ASSERT_TRUE(c.AddLevel(rogue));
+  EXPECT_EQ(c.GetSave(0), 1);
+  EXPECT_EQ(c.GetSave(1), 4);
+  EXPECT_EQ(c.GetSave(2), 1);
+  EXPECT_EQ(c.GetBaseAttack(), 0);
+  EXPECT_EQ(c.GetCharacterLevel(true), 1);
 }
