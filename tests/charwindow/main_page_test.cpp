@@ -3,6 +3,7 @@
 // kept in a file; and what typed nonsense does.
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -604,40 +605,40 @@ TEST_F(MainPageTest, ACreatureTakesClassLevelsAsTheSrdHasIt) {
     return &main;
   };
 
-  RGCharMain* main = makeWith("Hobgoblin", {13, 11, 12, 10, 9, 8}, {5});
-  for (int roll : {6, 4}) {
-    ScriptDice(10, {roll});
-    main->AdvanceButton->click();
+  const struct {
+    const char* creature;
+    std::vector<int> baseScores, racialRolls, fighterRolls;  // the rolls of the levels after the first
+    const char *level, *effectiveLevel, *racialHitDice, *hitPoints, *hitDice;
+    std::array<const char*, 3> saves;
+    int baseAttack;
+    std::array<const char*, 6> scores;
+  } creatures[] = {
+      {"Hobgoblin", {13, 11, 12, 10, 9, 8}, {5}, {6, 4}, "3", "4", "0", "26", "3d10+6", {"5", "2", "0"}, 3,
+       {"13", "13", "14", "10", "9", "8"}},
+      {"Gnoll", {11, 10, 11, 10, 11, 10}, {5, 6}, {}, "1", "4", "2", "24", "1d10+1 plus 2d8+2", {"6", "0", "0"}, 2,
+       {"15", "10", "13", "8", "11", "8"}},
+  };
+  for (const auto& k : creatures) {
+    SCOPED_TRACE(k.creature);
+    RGCharMain* main = makeWith(k.creature, k.baseScores, k.racialRolls);
+    for (int roll : k.fighterRolls) {
+      ScriptDice(10, {roll});
+      main->AdvanceButton->click();
+    }
+    EXPECT_EQ(ValueOf(main->LevelGrid, "Level"), k.level);
+    EXPECT_EQ(ValueOf(main->LevelGrid, "Fighter"), k.level);
+    EXPECT_EQ(ValueOf(main->LevelGrid, "ECL"), k.effectiveLevel);
+    EXPECT_EQ(ValueOf(main->LevelGrid, "Humanoid"), k.racialHitDice);
+    EXPECT_EQ(ValueOf(main->LevelGrid, "Adjustment"), "1");
+    EXPECT_EQ(ValueOf(main->LevelGrid, "HP"), k.hitPoints);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Cell(main->SaveGrid, s, 1), k.saves[static_cast<std::size_t>(s)]) << s;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(main->StatsGrid, i, 1), k.scores[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(Hero().GetBaseAttack(), k.baseAttack);
+    std::string dice;
+    Hero().GetHitDiceText(dice);
+    EXPECT_EQ(dice, k.hitDice);
   }
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Level"), "3");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "ECL"), "4");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Humanoid"), "0");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Adjustment"), "1");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "HP"), "26");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Fighter"), "3");
-  EXPECT_EQ(Cell(main->SaveGrid, 0, 1), "5");
-  EXPECT_EQ(Cell(main->SaveGrid, 1, 1), "2");
-  EXPECT_EQ(Cell(main->SaveGrid, 2, 1), "0");
-  EXPECT_EQ(Hero().GetBaseAttack(), 3);
-  std::string dice;
-  Hero().GetHitDiceText(dice);
-  EXPECT_EQ(dice, "3d10+6");
-  const char* hobgoblin[] = {"13", "13", "14", "10", "9", "8"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(main->StatsGrid, i, 1), hobgoblin[i]) << i;
   for (const auto& call : ui.CallsOf("InputBox")) EXPECT_NE(call.caption, "Ability Increase") << "none at fighter 3";
-
-  main = makeWith("Gnoll", {11, 10, 11, 10, 11, 10}, {5, 6});
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Level"), "1");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "ECL"), "4");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Humanoid"), "2");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "Adjustment"), "1");
-  EXPECT_EQ(ValueOf(main->LevelGrid, "HP"), "24");
-  EXPECT_EQ(Cell(main->SaveGrid, 0, 1), "6");
-  EXPECT_EQ(Hero().GetBaseAttack(), 2);
-  Hero().GetHitDiceText(dice);
-  EXPECT_EQ(dice, "1d10+1 plus 2d8+2");
-  const char* gnoll[] = {"15", "10", "13", "8", "11", "8"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(main->StatsGrid, i, 1), gnoll[i]) << i;
 }
 
 // A human fighter made on the page shows the rules' numbers in its grids, and

@@ -21,23 +21,19 @@ constexpr int kRaceClassBoxX = 240, kRaceClassBoxY = 98;
 constexpr int kRaceBaseButtonX = 139, kRaceBaseButtonY = 487;
 constexpr int kRaceAdvanceButtonX = 835, kRaceAdvanceButtonY = 762;
 
-bool CreatureRaceClick(ScenarioProgram& program, int x, int y) {
-  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
-}
-
 // A new character of the creature's race with every base score 11 and a level
 // of fighter; the step that found no window to take it, empty when none.
 std::string NewFighterOf(ScenarioProgram& program, const std::string& creature) {
   // The window is named after its character; no other character window is open.
   if (!program.FocusMainWindow() || !program.Press("ctrl+n") || !WaitForMaximisedChild(program, "New Character"))
     return "new character";
-  if (!CreatureRaceClick(program, kRaceCreatureButtonX, kRaceCreatureButtonY) ||
+  if (!ClickInMainWindow(program, kRaceCreatureButtonX, kRaceCreatureButtonY) ||
       !ChooseInSelectionBox(program, creature, "Monster Selection"))
     return "creature";
-  if (!CreatureRaceClick(program, kRaceBaseButtonX, kRaceBaseButtonY) || !program.WaitForFocus("Base Scores") ||
+  if (!ClickInMainWindow(program, kRaceBaseButtonX, kRaceBaseButtonY) || !program.WaitForFocus("Base Scores") ||
       !program.PressToClose("alt+y"))
     return "base scores";
-  if (!CreatureRaceClick(program, kRaceClassBoxX, kRaceClassBoxY) || !program.Screen().TypeText("Fighter") ||
+  if (!ClickInMainWindow(program, kRaceClassBoxX, kRaceClassBoxY) || !program.Screen().TypeText("Fighter") ||
       !program.Press("Return"))
     return "class";
   return {};
@@ -57,7 +53,7 @@ TEST_F(CreatureRaceScenario, AHobgoblinAndAGnollTakeFighterLevelsAsTheSrdHasIt) 
 
   ASSERT_EQ(NewFighterOf(program, "Hobgoblin"), "") << QuotedTitles(program.OtherWindows());
   for (int advance = 0; advance < 2; ++advance)
-    ASSERT_TRUE(CreatureRaceClick(program, kRaceAdvanceButtonX, kRaceAdvanceButtonY));
+    ASSERT_TRUE(ClickInMainWindow(program, kRaceAdvanceButtonX, kRaceAdvanceButtonY));
   program.Screenshot("creature-race-hobgoblin-fighter-3");
   EXPECT_TRUE(program.OtherWindows().empty()) << "no ability increase at fighter 3: "
                                               << QuotedTitles(program.OtherWindows());

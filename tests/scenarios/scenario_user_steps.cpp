@@ -76,6 +76,10 @@ std::string StatblockLine(const std::string& html, const std::string& label) {
   return html.substr(from, html.find("</p>", from) - from);
 }
 
+bool ClickInMainWindow(ScenarioProgram& program, int x, int y) {
+  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
+}
+
 std::string QuotedTitles(const std::vector<std::string>& titles) {
   std::string text;
   for (const auto& title : titles) text += "\"" + title + "\" ";

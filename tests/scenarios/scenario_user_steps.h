@@ -39,5 +39,8 @@ std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string&
 std::string ExportedStatblock(ScenarioProgram& program);
 // The value of a labelled line of the statblock: "1d12 (6 hp)" of "Hit Dice".
 std::string StatblockLine(const std::string& html, const std::string& label);
+// Clicks the main window at that place, as a user clicks a control of the
+// maximised child window lying there.
+bool ClickInMainWindow(ScenarioProgram& program, int x, int y);
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);
