@@ -22,6 +22,19 @@ std::string AbilityName(int ability) {
                                                            : std::string("an ability");
 }
 
+// That version gave a character of a creature's race neither its ability
+// adjustments nor its level adjustment.
+void NoteWhatTheRaceGives(character& c, std::vector<std::string>& changes) {
+  std::string given;
+  for (int i = 0; i < c.AbilityCount() && i < kMaxAbilities; ++i)
+    if (const int adjustment = c.Race.StatAdjustment(i); adjustment != 0 && adjustment >= -10)
+      given += FormatToString("%s%s %+d", given.empty() ? "" : ", ", AbilityName(i).c_str(), adjustment);
+  if (c.GetLevelAdjustment() > 0)
+    given += FormatToString("%slevel adjustment %+d", given.empty() ? "" : ", ", c.GetLevelAdjustment());
+  if (!given.empty())
+    changes.push_back(FormatToString("what the race %s gives a character: %s", c.Race.Name.c_str(), given.c_str()));
+}
+
 }  // namespace
 
 std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
@@ -33,15 +46,7 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
     RaceHitPoints = 0;
     RaceHitDieRolls.clear();
     racialRollsFigure_ = RaceHitPoints;
-    // That version gave a character of a creature's race neither of these.
-    std::string given;
-    for (int i = 0; i < AbilityCount() && i < kMaxAbilities; ++i)
-      if (const int adjustment = Race.StatAdjustment(i); adjustment != 0 && adjustment >= -10)
-        given += FormatToString("%s%s %+d", given.empty() ? "" : ", ", AbilityName(i).c_str(), adjustment);
-    if (GetLevelAdjustment() > 0)
-      given += FormatToString("%slevel adjustment %+d", given.empty() ? "" : ", ", GetLevelAdjustment());
-    if (!given.empty())
-      changes.push_back(FormatToString("what the race %s gives a character: %s", Race.Name.c_str(), given.c_str()));
+    NoteWhatTheRaceGives(*this, changes);
     // Its increases came a level early: each goes to the level that takes it by
     // the hit dice now, and back while the character has not reached it.
     for (int level = 0; level <= LastLevel && level < ClassLevels.Count(); ++level) {
@@ -90,6 +95,7 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
       changes.push_back(FormatToString("the skill points of level 1: the racial hit dice of %s took the first "
                                        "level's four times, so it gives %d, not %lld%s",
                                        Race.Name.c_str(), points, stored, taken.c_str()));
+      NoteWhatTheRaceGives(*this, changes);
     }
   }
   return changes;

@@ -139,7 +139,9 @@ TEST_F(EarlierCreatureCharacterFilesTest, AGnollsFirstFighterLevelGivesItsSkillP
     EXPECT_EQ(back.BroughtUpToDate,
               (std::vector<std::string>{"the skill points of level 1: the racial hit dice of Gnoll took the first "
                                         "level's four times, so it gives 1, not 4; of the ranks bought there, "
-                                        "Climb 4 is 1"}));
+                                        "Climb 4 is 1",
+                                        "what the race Gnoll gives a character: Strength +4, Constitution +2, "
+                                        "Intelligence -2, Charisma -2, level adjustment +1"}));
     EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Climb"), false), 1.0f);
     EXPECT_EQ(back.GetLevelSkillPointsLeft(0), 0);
     // Its racial dice as rolled: 5 + 6 + 2 x 1, and fighter 1's 10 + 1.
