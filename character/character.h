@@ -295,6 +295,9 @@ class character : public CharacterRecord,
   // it there, so that losing the level lowers it again; nothing for a slot not
   // taken or an ability the character lacks.
   void RaiseAbilityAtLevel(int levelPosition, int ability);
+  // Takes back the increase the level in that slot raised, with the language
+  // point a higher Intelligence gave.
+  void TakeBackAbilityIncrease(int levelPosition);
   // The increases of the levels taken that raised the ability.
   int CountLevelIncreases(int ability) const;
   // Adds the levels' increases to scores just rolled or set back to their base.
@@ -326,6 +329,9 @@ class character : public CharacterRecord,
   int GetSkillPointIntelligenceModifier();
   // The points the level in that slot gave: by its own Intelligence modifier.
   int SkillPointsOfLevel(int level);
+  // Whether the class level at that position is the character's first hit die,
+  // which takes four times the skill points.
+  bool IsFirstHitDie(int level) const;
   void RecalculateSkillPoints() override;
   int GetLevelSkillPointsLeft(int level);
   int RemoveRaceFeatures();
@@ -381,6 +387,17 @@ class character : public CharacterRecord,
   int GetDefensePointValue();
   // Works out the racial hit dice and the dice a template leaves (TemplateHitDice).
   void UpdateRaceHitDice();
+  // A creature of one hit die or less replaces that die with its class levels:
+  // while the character has class levels, its race's hit die, base attack and
+  // base saves (the race's "Num Monster HD", "Size Monster HD", "Base Attack"
+  // and its save modifiers on a save's name) are held out of force.
+  bool RacialDieGivesWay() const;
+  // Whether the race's affects of the type on the target (empty: any) are held out of force so.
+  bool RaceAffectGivesWay(int type, std::string_view target) const;
+  // The racial hit dice worked out again once the class levels changed: a racial
+  // die that gives way to the first class level goes with its roll, and one back
+  // from under the last class level is rolled again (its hit points added).
+  void RecountRacialDice();
   int GetRaceHitDice() const { return RaceHitDice; }
   // The racial hit dice as rolled, when they are what gave RaceHitPoints (a
   // file keeps them beside it); empty otherwise.
@@ -1191,6 +1208,12 @@ class character : public CharacterRecord,
   // within it. Each is noted in BroughtUpToDate. Nothing is changed while the
   // loaded rules lack a record the character names.
   void BringStoredFiguresUpToDate();
+  // What an earlier version stored of a creature's race beside class levels,
+  // made whole by today's rules (earlier_racial_dice.cpp): the hit points of a
+  // racial die that gives way to the class levels, the ability increases it
+  // brought a level early, the four times skill points a first class level took
+  // after racial dice. The changes, worded for the user.
+  std::vector<std::string> BringEarlierRacialDiceUpToDate();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
   const std::string* DescriptiveText(std::uint32_t category);

@@ -3,6 +3,7 @@
 #include "character/character.h"
 
 #include <functional>
+#include <utility>
 
 #include "chargen/stat_roller.h"
 #include "rules/class_features.h"
@@ -259,6 +260,17 @@ void character::RaiseAbilityAtLevel(int levelPosition, int ability) {
   ClassLevels[static_cast<std::size_t>(levelPosition)].AbilityRaised = ability;
   // The levels from this one on were taken with the higher score.
   if (ability == kIntelligence) ShiftLevelIntelligence(levelPosition, GetAbilityModifier(kIntelligence, true) - intelligence);
+}
+
+void character::TakeBackAbilityIncrease(int levelPosition) {
+  if (levelPosition < 0 || levelPosition >= ClassLevels.Count()) return;
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(levelPosition)];
+  const int raised = std::exchange(entry.AbilityRaised, -1);
+  if (raised < 0 || raised >= AbilityCount()) return;
+  const int score = AbilityScores.Scores[static_cast<std::size_t>(raised)];
+  const int intelligence = GetAbilityModifier(kIntelligence, false);
+  if (score > 0) SetAbilityScore(raised, score - 1);
+  if (raised == kIntelligence) ChangeLanguagePointsForIntelligence(GetAbilityModifier(kIntelligence, false), intelligence);
 }
 
 int character::CountLevelIncreases(int ability) const {

@@ -129,7 +129,7 @@ void character::VisitSumSources(int type, const Visit& visit) {
     if (!pick.Affects.Empty()) visit(pick.Affects, characterLevel);
     if (!feat->Affects.Empty()) visit(feat->Affects, characterLevel);
   }
-  if (HasRealRace()) visit(Race.Affects, characterLevel);
+  if (HasRealRace() && !RaceAffectGivesWay(type, {})) visit(Race.Affects, characterLevel);
   visit(GeneralAffects, classLevels);
   // The limit depends on the feature's class alone; features of a class come together.
   std::optional<int> limitClass;
@@ -342,7 +342,8 @@ static void VisitTargetSources(character& c, std::string_view target, int type, 
     if (type == kAffectSkillChoice && EqualsNoCase(pick.Choice, target))
       visit(sum(feat->Affects, false, classLevels, std::string_view()), pick.DisplayName);
   }
-  if (!excludeRace && !c.Race.Name.empty() && !EqualsNoCase(c.Race.Name, "new race"))
+  if (!excludeRace && !c.Race.Name.empty() && !EqualsNoCase(c.Race.Name, "new race") &&
+      !c.RaceAffectGivesWay(type, target))
     visit(sum(c.Race.Affects, true, classLevels, std::string_view()), c.Race.Name);
   visit(sum(c.GeneralAffects, true, classLevels, std::string_view()), "General");
   // The limit depends on the feature's class alone; features of a class come together.

@@ -138,8 +138,11 @@ int character::SkillPointsOfLevel(int level) {
   if (level < 0 || level >= ClassLevels.Count()) return 0;
   const ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
   if (entry.ClassIndex < 0) return 0;
-  return SkillPointsWithModifier(entry.ClassIndex, level == 0, LevelIntelligenceModifier(level));
+  return SkillPointsWithModifier(entry.ClassIndex, IsFirstHitDie(level), LevelIntelligenceModifier(level));
 }
+
+// Racial hit dice count their first die's four times skill points among their own.
+bool character::IsFirstHitDie(int level) const { return level == 0 && RaceHitDice <= 0; }
 
 int character::LevelIntelligenceModifier(int level) {
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
@@ -163,7 +166,7 @@ int character::ReadLevelIntelligenceModifier(int level) {
   const long long shown = static_cast<long long>(entry.SkillPoints) + SkillsPicked.PointsAtLevel(*this, level);
   for (int distance = 0; distance <= kSearch; ++distance)
     for (const long long m : {derived - distance, derived + distance})
-      if (SkillPointsWithModifier(entry.ClassIndex, level == 0, m) == shown) return ClampToInt(m);
+      if (SkillPointsWithModifier(entry.ClassIndex, IsFirstHitDie(level), m) == shown) return ClampToInt(m);
   return ClampToInt(derived);
 }
 
@@ -397,6 +400,7 @@ bool character::AddLevel(int classIndex) {
   UpdateLevelAdjustment();
 
   ++LastLevel;
+  RecountRacialDice();
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(LastLevel)];
   entry = ClassLevelPick{classIndex, -1, 0, 0};
   const int die = GetLevelHitDie(LastLevel);
@@ -408,7 +412,8 @@ bool character::AddLevel(int classIndex) {
   entry.SkillPoints = SkillPointsOfLevel(LastLevel);
   const int classLevel = GetClassLevels(classIndex);
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
-  Experience = std::max(Experience, ExperienceForLevel(LastLevel + 1));
+  // A monster has the experience of a character of its ECL.
+  Experience = std::max(Experience, ExperienceForLevel(GetCharacterLevel(true)));
   MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true) - 1), true);
   ResetCustomPoints(LastLevel);
   AddClassFeatures(classIndex, classLevel);
@@ -430,24 +435,20 @@ bool character::RemoveLevel(int classIndex) {
   classIndex = ResolveClass(classIndex);
   if (LastLevel < 0 || LastLevel >= ClassLevels.Count()) return false;
   const int n = LastLevel;
+  const int effectiveLevel = GetCharacterLevel(true);
   RemoveGeneralAffects(n + 1);
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
   if (n == 0) ResetSkillPoints();
   --LastLevel;
   ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(n)];
-  // The ability increase of the character level no longer reached goes with it,
-  // and so does the language point a higher Intelligence modifier gave.
-  if (const int raised = entry.AbilityRaised; raised >= 0 && raised < AbilityCount()) {
-    const int score = AbilityScores.Scores[static_cast<std::size_t>(raised)];
-    const int intelligence = GetAbilityModifier(kIntelligence, false);
-    if (score > 0) SetAbilityScore(raised, score - 1);
-    if (raised == kIntelligence) ChangeLanguagePointsForIntelligence(GetAbilityModifier(kIntelligence, false), intelligence);
-  }
+  // The ability increase of the character level no longer reached goes with it.
+  TakeBackAbilityIncrease(n);
   long long hitPoints = static_cast<long long>(HitPoints) - entry.HitPoints;
   const int con = GetAbilityModifier(2, true);
   if (con > 0) hitPoints -= con;
   HitPoints = ClampToInt(hitPoints);
+  RecountRacialDice();
   entry = ClassLevelPick{-1, -1, 0, -1};
   SkillsPicked.RemoveLevel(n);
   for (auto& pick : SkillsPicked) pick.SumRanks(kLevelSlots);
@@ -464,8 +465,10 @@ bool character::RemoveLevel(int classIndex) {
   RemoveInvalidSpells();
   ForgetSpellsBeyondKnown();
   TemplateHitDice = dropped;
-  const int removedLevelExperience = ExperienceForLevel(n + 1);
-  if (Experience >= removedLevelExperience) Experience = removedLevelExperience - 1;
+  // A racial die back from under the levels keeps the ECL it had.
+  const int removedLevelExperience = ExperienceForLevel(effectiveLevel);
+  if (GetCharacterLevel(true) < effectiveLevel && Experience >= removedLevelExperience)
+    Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);
   RemoveUnqualifiedClassFeatures(classIndex);
   MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true)), false);

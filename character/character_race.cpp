@@ -26,6 +26,31 @@ int SizeFromModifier(int modifier) {
 
 }  // namespace
 
+bool character::RacialDieGivesWay() const {
+  if (LastLevel < 0 || !HasRealRace()) return false;
+  // The race's own count, before any template multiplies it.
+  long long dice = 0;
+  for (const RGAffect& affect : Race.Affects)
+    if (affect.Type == kAffectNumMonsterHitDice) dice += affect.Value;
+  return dice > 0 && dice <= 1;
+}
+
+bool character::RaceAffectGivesWay(int type, std::string_view target) const {
+  switch (type) {
+    case kAffectNumMonsterHitDice:
+    case kAffectSizeMonsterHitDice:
+    case kAffectBaseAttack:
+      break;
+    case kAffectSaveModifier:
+      // A bonus on every save ("None") is a racial one, not the die's base save.
+      if (target.empty() || !gConfigData || !gConfigData->SaveNames.Find(target)) return false;
+      break;
+    default:
+      return false;
+  }
+  return RacialDieGivesWay();
+}
+
 int character::GetAgeCategory() {
   const class_data* data = ClassOf(CurrentClass);
   return data ? data->AgeGroup : 0;

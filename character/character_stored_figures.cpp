@@ -80,7 +80,9 @@ void character::BringStoredFiguresUpToDate() {
   BroughtUpToDate.insert(BroughtUpToDate.end(), restored.begin(), restored.end());
   const std::vector<std::string> fitted = FitHitPointRollsToDice();
   BroughtUpToDate.insert(BroughtUpToDate.end(), fitted.begin(), fitted.end());
-  if (!fitted.empty()) RecomputeHitPoints();
+  const std::vector<std::string> racial = BringEarlierRacialDiceUpToDate();
+  BroughtUpToDate.insert(BroughtUpToDate.end(), racial.begin(), racial.end());
+  if (!fitted.empty() || !racial.empty()) RecomputeHitPoints();
 }
 
 std::string BroughtUpToDateText(const std::string& name, const std::vector<std::string>& changes) {

@@ -401,6 +401,19 @@ void character::UpdateRaceHitDice() {
   TemplateHitDice = !dropped ? 0 : RaceHitDice > 0 ? RaceHitDice : ClampToInt(m > 0 ? m + 1 : 1);
 }
 
+void character::RecountRacialDice() {
+  UpdateRaceHitDice();
+  if (RacialDieGivesWay()) {
+    RaceHitPoints = 0;
+    RaceHitDieRolls.clear();
+    racialRollsFigure_ = RaceHitPoints;
+  } else if (LastLevel < 0 && RaceHitDice > 0 && RaceHitPoints <= 0) {
+    const int con = GetAbilityModifier(kConstitution, true);
+    RollRacialHitDice(RacialDieSize(true), con);
+    HitPoints = AddClamped(HitPoints, RaceHitPoints);
+  }
+}
+
 void character::UpdateLevelAdjustment() { LevelAdjustment = std::max(SumAffects(kAffectEffectiveCharacterLevel, "Any"), 0); }
 
 int character::GetCharacterLevel(bool withLevelAdjustment) const {

@@ -244,11 +244,12 @@ void RGCharMain::CmCreature() {
   }
   // The pick looked the creature up; the creature being edited elsewhere stays.
   RGCreature* creature = CreatureDatabase ? CreatureDatabase->Lookup().Current() : nullptr;
-  if (!creature || !creature->BuildCharacter(true) || !creature->race) {
+  const std::unique_ptr<race_data> race = creature && creature->BuildCharacter(true) ? creature->CharacterRace() : nullptr;
+  if (!race) {
     NameEdit->setFocus();
     return;
   }
-  c->SetRace(*creature->race);
+  c->SetRace(*race);
   c->ResetSkillPoints();
   c->RecalculateSkillPoints();
   RaceBox->setCurrentIndex(-1);

@@ -154,6 +154,12 @@ class RGCreature {
   // creature's feats when asked). It stays in memory: showing or writing back a
   // creature writes no file. 0 without a race or with a race of empty name.
   int BuildCharacter(bool withFeats);
+  // The race a character made from the creature takes (New Character >
+  // Creature, a character file naming it): its race with the creature's level
+  // adjustment, unless the race holds one, and, where the race adjusts no
+  // ability, the adjustments by which the creature's scores differ from an
+  // ordinary 10 or 11. Null without a race.
+  std::unique_ptr<race_data> CharacterRace() const;
   // The character with the creature's feats, built only when the last build
   // lacked the feats or the creature was edited since: the creature shown and
   // then written back is built once. 0 as BuildCharacter.

@@ -48,7 +48,8 @@ class ICreatureSource {
   virtual void ReloadCurrent() {}
   // The current creature's record; null when there is none.
   virtual RGMonsterStats* CurrentRecord() = 0;
-  // The race definition of the current creature; null when there is none.
+  // The race a character of the current creature takes (RGCreature::CharacterRace);
+  // null when there is none.
   virtual const race_data* GetCurrentRace() { return nullptr; }
   // Builds the character that represents the current creature; called only
   // while there is a current record.

@@ -230,6 +230,26 @@ int RGCreature::BuildCharacter(bool withFeats) {
   return 1;
 }
 
+std::unique_ptr<race_data> RGCreature::CharacterRace() const {
+  if (!race) return nullptr;
+  auto made = std::make_unique<race_data>(*race);
+  if (levelAdjustment > 0 && made->Affects.IndexOfType(kAffectEffectiveCharacterLevel) < 0)
+    AddAffect(*made, "Level Adjustment", kAffectEffectiveCharacterLevel, levelAdjustment);
+  const int count = gConfigData ? std::min(gConfigData->StatNames.Count(), kMaxAbilities) : 0;
+  bool adjusts = false;
+  for (int i = 0; i < count; ++i) adjusts = adjusts || made->StatAdjustment(i) != 0;
+  if (adjusts) return made;
+  // A monster's scores are an ordinary creature's 10 or 11 plus what its kind adds.
+  for (int i = 0; i < count && i < static_cast<int>(abilities.size()); ++i) {
+    const int score = abilities[static_cast<std::size_t>(i)];
+    // What a template of the creature adds to a score is the template's, not its kind's.
+    const long long change = TemplateScoreChange(feats, gConfigData->StatNames[static_cast<std::size_t>(i)]);
+    const int own = score < 0 ? score : ClampToInt(std::max(0LL, static_cast<long long>(score) - change));
+    made->StatAdjustments[static_cast<std::size_t>(i)] = Adjustment(own);
+  }
+  return made;
+}
+
 void RGCreature::HoldStoredScores(character& c) const {
   const int count = std::min(c.AbilityCount(), static_cast<int>(abilities.size()));
   for (int i = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include "creatures/creature.h"
 #include "platform/case_fold.h"
+#include "rules/race_data.h"
 #include "xmldata/creature_database.h"
 
 namespace {
@@ -52,7 +53,10 @@ RGMonsterStats* RGCreatureLookup::CurrentRecord() {
   return current_->stats.get();
 }
 
-const race_data* RGCreatureLookup::GetCurrentRace() { return current_ ? current_->race.get() : nullptr; }
+const race_data* RGCreatureLookup::GetCurrentRace() {
+  characterRace_ = current_ ? current_->CharacterRace() : nullptr;
+  return characterRace_.get();
+}
 
 CreatureCharacterFacts RGCreatureLookup::BuildCurrentCharacter() {
   return current_ ? BuildCreatureCharacterFacts(*current_) : CreatureCharacterFacts{};

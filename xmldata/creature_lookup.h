@@ -14,6 +14,7 @@
 
 class RGCreature;
 class RGXMLCreatures;
+class race_data;
 
 class RGCreatureLookup : public ICreatureSource {
  public:
@@ -30,6 +31,7 @@ class RGCreatureLookup : public ICreatureSource {
   // Reads the creature looked up last again; without one, the creature being edited.
   void ReloadCurrent() override;
   RGMonsterStats* CurrentRecord() override;
+  // The race a character of the creature looked up last takes, held until the next call.
   const race_data* GetCurrentRace() override;
   CreatureCharacterFacts BuildCurrentCharacter() override;
   // The picked creature is looked up, not made the one being edited.
@@ -44,4 +46,5 @@ class RGCreatureLookup : public ICreatureSource {
  private:
   RGXMLCreatures& database_;
   std::unique_ptr<RGCreature> current_;
+  std::unique_ptr<race_data> characterRace_;
 };

@@ -65,31 +65,6 @@ bool TemplateScenarioRemove(ScenarioProgram& program, const std::string& name) {
          program.Press("Delete");
 }
 
-// The statblock the Character menu's first command, Create Statblock, writes
-// into the exports folder; empty when none came.
-std::string ExportedStatblock(ScenarioProgram& program) {
-  const std::filesystem::path exports = program.DataFolder() / "Exports";
-  std::error_code ignored;
-  std::filesystem::remove_all(exports, ignored);
-  if (!program.FocusMainWindow() || !program.Press("alt+a") || !program.Press("Return")) return {};
-  std::string text;
-  WaitUntil([&] {
-    for (const auto& entry : std::filesystem::directory_iterator(exports, ignored))
-      if (entry.path().extension() == ".HTML") text = ScenarioFileText(entry.path());
-    return text.find("</html>") != std::string::npos;
-  });
-  return text;
-}
-
-// The value of a labelled line of the statblock: "1d12 (6 hp)" of "Hit Dice".
-std::string StatblockLine(const std::string& html, const std::string& label) {
-  const std::string head = "<span class=\"label\">" + label + ": </span>";
-  const std::size_t at = html.find(head);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + head.size();
-  return html.substr(from, html.find("</p>", from) - from);
-}
-
 }  // namespace
 
 TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTemplateGave) {

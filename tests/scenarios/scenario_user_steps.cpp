@@ -54,6 +54,32 @@ std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string&
   return ScenarioFileText(file);
 }
 
+std::string ExportedStatblock(ScenarioProgram& program) {
+  const std::filesystem::path exports = program.DataFolder() / "Exports";
+  std::error_code ignored;
+  std::filesystem::remove_all(exports, ignored);
+  if (!program.FocusMainWindow() || !program.Press("alt+a") || !program.Press("Return")) return {};
+  std::string text;
+  WaitUntil([&] {
+    for (const auto& entry : std::filesystem::directory_iterator(exports, ignored))
+      if (entry.path().extension() == ".HTML") text = ScenarioFileText(entry.path());
+    return text.find("</html>") != std::string::npos;
+  });
+  return text;
+}
+
+std::string StatblockLine(const std::string& html, const std::string& label) {
+  const std::string head = "<span class=\"label\">" + label + ": </span>";
+  const std::size_t at = html.find(head);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + head.size();
+  return html.substr(from, html.find("</p>", from) - from);
+}
+
+bool ClickInMainWindow(ScenarioProgram& program, int x, int y) {
+  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
+}
+
 std::string QuotedTitles(const std::vector<std::string>& titles) {
   std::string text;
   for (const auto& title : titles) text += "\"" + title + "\" ";

@@ -33,5 +33,14 @@ bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search,
 // save dialog proposes (its name, in the data folder's "Characters"); the
 // file's text once it is written, empty when it was not.
 std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string& name);
+// The statblock the Character menu's first command, Create Statblock, writes
+// into the exports folder for the character of the maximised window; empty
+// when none came.
+std::string ExportedStatblock(ScenarioProgram& program);
+// The value of a labelled line of the statblock: "1d12 (6 hp)" of "Hit Dice".
+std::string StatblockLine(const std::string& html, const std::string& label);
+// Clicks the main window at that place, as a user clicks a control of the
+// maximised child window lying there.
+bool ClickInMainWindow(ScenarioProgram& program, int x, int y);
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "character/character.h"
 #include "creatures/creature.h"
+#include "rules/race_data.h"
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -126,6 +128,34 @@ class ShippedCreaturesFixture : public XmlDataTest {
     // Last: the text builds the character again, with its feats.
     creature.HitDiceText(text);
     EXPECT_EQ(text, c.hitDice);
+  }
+
+  // A new character of the creature's race, as New Character > Creature makes
+  // it, whose scores with the race's adjustments are the creature's own; its
+  // racial dice roll `racialRolls`, and it takes `levels` levels of the class,
+  // those after the first rolling `classRolls` on its die of `sides`.
+  character CreatureCharacter(const std::string& name, const std::vector<int>& racialRolls, const char* cls,
+                              int sides, const std::vector<int>& classRolls, int levels) {
+    RGCreature& creature = Select(name);
+    character c("Hero");
+    ScriptDice(8, racialRolls);
+    const std::unique_ptr<race_data> race = creature.CharacterRace();
+    EXPECT_NE(race, nullptr) << name;
+    if (race) c.SetRace(*race);
+    c.RemoveRaceAdjustments();
+    for (int i = 0; i < c.AbilityCount() && i < static_cast<int>(creature.abilities.size()); ++i)
+      c.SetAbilityScore(i, creature.abilities[static_cast<std::size_t>(i)] - c.Race.StatAdjustment(i));
+    c.ApplyRaceAdjustments(-1);
+    c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+    const int index = gConfigData->FindClass(cls, false);
+    c.CurrentClass = index;
+    for (int level = 0; level < levels; ++level) {
+      if (level > 0) ScriptDice(sides, {classRolls[static_cast<std::size_t>(level - 1)]});
+      EXPECT_TRUE(c.AddLevel(index));
+      if (level == 0) c.AddClassFreeFeats(index);
+    }
+    c.HitPoints = c.CalcHitPoints(c.GetAbilityModifier(kConstitution, true));
+    return c;
   }
 
   void ExpectAdvancementBands(const AdvancementBands& c) {
