@@ -404,10 +404,14 @@ class character : public CharacterRecord,
   int GetHitDice() const { return ClassLevelsDropped() ? TemplateHitDice : GetCharacterLevel(false); }
   // Whether a template the character holds takes its feats away ("No Feats").
   bool FeatsTakenAway() const;
-  // Per entry of FeatsPicked whether it is in force: while a template takes the
-  // feats away, only the templates, the feats they give (and those give) and
-  // the classes' weapon and armour proficiencies are; empty when every entry is.
+  // Per entry of FeatsPicked whether it is in force (character_feats_in_force.cpp):
+  // while a template takes the feats away, only the templates, the feats they
+  // give (and those give) and the classes' weapon and armour proficiencies are;
+  // in medium or heavy armour the feats a ranger's combat style gives (and
+  // those give) are not. Empty when every entry is.
   std::vector<bool> FeatsInForce() const;
+  // Whether the armour worn is medium or heavy, by its own category.
+  bool WearsMediumOrHeavyArmor() const;
   // Whether a template takes the skills away ("No Skills"): the character has no
   // ranks, while the ranks bought stay with their levels.
   bool SkillsTakenAway();
