@@ -256,10 +256,13 @@ int character::GetWeaponDamageBonus(int position, int equipState, NaturalFigures
     // either way, as the game's rules have it. A touch carries its own damage.
     const int state = equipState == -1 ? item->EquipState : equipState;
     const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position, figures) : NaturalAttackRole::None;
-    const bool oneAndHalf =
-        role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
-    const bool half = role == NaturalAttackRole::Secondary ||
-                      (role == NaturalAttackRole::None && (state == kEquipOffHand || state == kEquipDualOffHand));
+    const bool offHand = state == kEquipOffHand || state == kEquipDualOffHand;
+    // A weapon only two hands can swing (a greatsword) is swung so even while
+    // it is carried, not wielded.
+    const bool twoHands =
+        state == kEquipTwoHands || (!offHand && NeedsTwoHands(position) && !CanWieldOneHanded(position));
+    const bool oneAndHalf = role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && twoHands);
+    const bool half = role == NaturalAttackRole::Secondary || (role == NaturalAttackRole::None && offHand);
     if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;
     else if (strength > 0 && oneAndHalf) r = strength + strength / 2;
     else if (strength > 0 && half) r = strength / 2;

@@ -99,6 +99,42 @@ TEST_F(AttackTest, StrengthToDamageOfBowsCrossbowsAndThrownWeapons) {
   }
 }
 
+// A weapon carried but not wielded is listed as it is swung when drawn: one
+// that only two hands can swing (a greatsword, a greataxe, a halberd) with half
+// again the Strength bonus, one a hand can hold with the bonus as it is. A
+// fighter 8 with Str 18 (+4) beside a longsword in the main hand: the greatsword
+// +12/+7 for 2d6+6 (4 + 2), the greataxe 1d12+6, the halberd 1d10+6, the
+// longsword 1d8+4 and a stored dagger 1d4+4; with Str 8 (-1) a penalty stays
+// whole, 2d6-1. A Small wielder swings a longsword in two hands: 1d6+6.
+TEST_F(AttackTest, ACarriedTwoHandedWeaponIsListedAsTwoHandsSwingIt) {
+  const struct {
+    const char* object;
+    int strength, state, size;
+    const char *attack, *damage;
+  } cases[] = {
+      {"Greatsword", 18, kEquipNone, kMediumSize, "+12/+7", "2d6+6"},
+      {"Greatsword", 18, kEquipStored, kMediumSize, "+12/+7", "2d6+6"},
+      {"Greataxe", 18, kEquipNone, kMediumSize, "+12/+7", "1d12+6"},
+      {"Halberd", 18, kEquipNone, kMediumSize, "+12/+7", "1d10+6"},
+      {"Longsword", 18, kEquipNone, kMediumSize, "+12/+7", "1d8+4"},
+      {"Dagger", 18, kEquipStored, kMediumSize, "+12/+7", "1d4+4"},
+      {"Greatsword", 8, kEquipNone, kMediumSize, "+7/+2", "2d6-1"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.object) + " Str " + std::to_string(k.strength));
+    character c = Human("Fighter", 8, k.strength, 10);
+    Carry(c, "Longsword", kEquipMainHand);
+    const int carried = Carry(c, k.object, k.state, k.size);
+    EXPECT_EQ(c.GetWeaponAttackText(carried), k.attack);
+    EXPECT_EQ(c.GetWeaponDamageText(carried), k.damage);
+  }
+  character small = Human("Fighter", 8, 18, 10);
+  small.Size = kSmallSize;
+  const int longsword = Carry(small, "Longsword", kEquipNone, kMediumSize);
+  ASSERT_FALSE(small.CanWieldOneHanded(longsword));
+  EXPECT_EQ(small.GetWeaponDamageBonus(longsword), 6);
+}
+
 // An elf wizard 1 with Str 8 and a longbow (elves are proficient): +0 base, Dex 10 to hit, -1 damage.
 TEST_F(AttackTest, WeakElfWithALongbow) {
   character c = FirstLevel("Elf", "Wizard", {8, 8, 12, 14, 10, 10});  // Dex 8 + 2 and Con 12 - 2 as an elf
