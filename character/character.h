@@ -721,7 +721,8 @@ class character : public CharacterRecord,
   int CountMonkLevels();
   int GetMonkBaseAttack();
   // How the weapon at the position is held for the character's size and the
-  // size it was made for; light for anything but a weapon.
+  // size it was made for (a weapon wielded as another, as that one); light for
+  // anything but a weapon.
   WeaponHandling GetWeaponHandling(int position);
   // -2 on attacks for each size between the character's and the size the weapon
   // at the position was made for; 0 for natural attacks and anything but a weapon.
@@ -917,6 +918,9 @@ class character : public CharacterRecord,
   // What a weapon's ability gives when no ability applies to it.
   static constexpr int kNoWeaponStat = -20;
   bool IsProficientWith(int objectIndex);
+  // Proficient with the carried item's object, or with the weapon it is wielded
+  // as (a sun blade: a bastard sword or a short sword).
+  bool IsProficientWithItem(const ItemCarried& item);
   bool IsLightWeapon(int objectIndex);
   bool HasWeaponFocus(int objectIndex);
   bool HasWeaponFocusForItem(const ItemCarried& item);

@@ -115,7 +115,10 @@ int character::GetMonkBaseAttack() {
 WeaponHandling character::GetWeaponHandling(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return WeaponHandling::Light;
-  return HandlingFor(GetSize(), CarriedAt(position)->Size, weapon->Values[kWeaponSizeCode]);
+  const ItemCarried& item = *CarriedAt(position);
+  // A sun blade is held as the short sword it is wielded as.
+  const Obj_Data* heldAs = item.WieldedAs();
+  return HandlingFor(GetSize(), item.Size, (heldAs ? heldAs : weapon)->Values[kWeaponSizeCode]);
 }
 
 int character::GetWeaponSizePenalty(int position) {
@@ -188,7 +191,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   // A caller that vouches for the weapon (a creature, proficient with the gear
   // it is described with) vouches for its armour as well.
   const int armorPenalty = GetArmorAttackPenalty(proficient);
-  proficient = proficient || IsProficientWith(item.Object.Position());
+  proficient = proficient || IsProficientWithItem(item);
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {

@@ -40,6 +40,12 @@ bool character::IsProficientWith(int objectIndex) {
   return false;
 }
 
+bool character::IsProficientWithItem(const ItemCarried& item) {
+  if (IsProficientWith(item.Object.Position())) return true;
+  const Obj_Data* wieldedAs = item.WieldedAs();
+  return wieldedAs && IsProficientWith(gConfigData->FindObject(wieldedAs->Name, false));
+}
+
 bool character::IsLightWeapon(int objectIndex) {
   const Obj_Data* object = ObjectNumbered(objectIndex);
   if (!object || object->Kind != kObjectWeapon) return false;
@@ -53,7 +59,10 @@ bool character::HasWeaponFocus(int objectIndex) {
 }
 
 bool character::HasWeaponFocusForItem(const ItemCarried& item) {
-  return item.Object && HasFeat("Weapon Focus (" + item.Object->Name + ")", false);
+  if (!item.Object) return false;
+  const Obj_Data* wieldedAs = item.WieldedAs();
+  return HasFeat("Weapon Focus (" + item.Object->Name + ")", false) ||
+         (wieldedAs && HasFeat("Weapon Focus (" + wieldedAs->Name + ")", false));
 }
 
 int character::WeaponStatModifier(int position, bool melee) {

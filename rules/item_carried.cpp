@@ -115,6 +115,13 @@ const SpecificArmsFacts* ItemCarried::SpecificFacts() const {
   return IsSpecific() ? FindSpecificArmsFacts(MagicItem->name) : nullptr;
 }
 
+const Obj_Data* ItemCarried::WieldedAs() const {
+  const SpecificArmsFacts* facts = SpecificFacts();
+  if (!facts || facts->wieldedAs.empty() || !Object || Object->Kind != kObjectWeapon || !gConfigData) return nullptr;
+  const Obj_Data* weapon = gConfigData->ObjectByName(facts->wieldedAs);
+  return weapon && weapon->Kind == kObjectWeapon ? weapon : nullptr;
+}
+
 int ItemCarried::GetObjectIndex(bool secondHead) const {
   if (!Object || !gConfigData) return -1;
   return gConfigData->FindObject(Object->Name, secondHead);
@@ -283,11 +290,16 @@ int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
 
 std::int64_t ItemCarried::FineWeight(int wearerSize, int weightCode) const {
   if (!Object) return 0;
-  if (const SpecificArmsFacts* facts = SpecificFacts();
-      facts && facts->weight >= 0 && (Object->Kind == kObjectArmor || Object->Kind == kObjectShield))
-    return Obj_Data::ApplyFineWeightCode(
-        Obj_Data::ScaleFineWeightBySize(wearerSize, static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
-        weightCode);
+  // A specific item's own weight: armour's for its wearer's size, a weapon's
+  // (a sun blade's) for the size it was made for.
+  if (const SpecificArmsFacts* facts = SpecificFacts(); facts && facts->weight >= 0) {
+    const bool worn = Object->Kind == kObjectArmor || Object->Kind == kObjectShield;
+    if (worn || Object->Kind == kObjectWeapon)
+      return Obj_Data::ApplyFineWeightCode(
+          Obj_Data::ScaleFineWeightBySize(worn ? wearerSize : Size,
+                                          static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
+          weightCode);
+  }
   // Ammunition weighs its share of its bundle: a sleep arrow, fifty magic arrows.
   if (MagicItem)
     if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*MagicItem); ammunition.Any())

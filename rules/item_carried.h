@@ -118,6 +118,10 @@ class ItemCarried {
   int ObjectValue(int n) const;
   // A specific item of the tables (its magic item says so).
   bool IsSpecific() const { return MagicItem && MagicItem->specific; }
+  // The weapon a specific weapon is wielded as (a sun blade, a short sword):
+  // its handling and proficiency are the item's. None for any other item, or
+  // when the loaded rules lack that weapon.
+  const Obj_Data* WieldedAs() const;
 
   // The price of this item's masterwork work: each head of a double weapon half
   // the weapon's (the weapon is masterwork once, both heads being so), any other

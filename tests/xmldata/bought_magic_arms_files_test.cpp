@@ -47,7 +47,7 @@ Specific Shield(const char* name, int gold, int bonus, int pounds20, int check, 
 
 // Weights: dagger 1 lb., longsword 4, javelin 2, battleaxe 6, trident 4,
 // two-bladed sword 10, short sword 2, composite longbow 3, heavy mace 8,
-// greataxe 12, scimitar 4, rapier 2, bastard sword 6, greatsword 8, warhammer 5;
+// greataxe 12, scimitar 4, rapier 2, greatsword 8, warhammer 5;
 // twenty arrows 3 lb., ten bolts 1 lb.
 const std::vector<Specific> kWeapons = {
     Weapon("Sleep Arrow", 132, 1, true, 3),
@@ -76,7 +76,8 @@ const std::vector<Specific> kWeapons = {
     Weapon("Life-Drinker", 40320, 1, true, 240),
     Weapon("Sylvan Scimitar", 47315, 3, true, 80),
     Weapon("Rapier of Puncturing", 50320, 2, true, 40),
-    Weapon("Sun Blade", 50335, 2, true, 120),
+    // A sun blade weighs what the short sword it is wielded as weighs.
+    Weapon("Sun Blade", 50335, 2, true, 40),
     Weapon("Frost Brand", 54475, 3, true, 160),
     Weapon("Dwarven Thrower", 60312, 2, true, 100),
     Weapon("Luck Blade (1 Wish)", 62360, 2, true, 40),
@@ -347,6 +348,58 @@ TEST_F(SpecificArmsFilesTest, AMithralShirtAndShieldWornGiveTheirOwnFigures) {
   EXPECT_EQ(maxDex, 6);
   EXPECT_EQ(c.GetArmorCheckPenalty(), 0);
   EXPECT_EQ(c.GetSpellFailure(), 15);
+}
+
+// A sun blade is a +2 bastard sword wielded as a short sword: whoever is
+// proficient with either is proficient with it, it is light for a Medium
+// wielder, and Weapon Focus in either applies once. Bought and drawn in the
+// main hand by a human of Str 10: a fighter 1 (martial weapons) attacks at
+// 1 + 2 = +3, a rogue 1 (the short sword among its weapons) at 0 + 2 = +2, a
+// wizard 1 (neither) at 0 + 2 - 4 = -2, each for 1d10+2 at 19-20. A fighter 1
+// with Weapon Focus (Short Sword) or (Bastard Sword), or both, at +4. In the
+// off hand beside a longsword, light: -4 and -8, the longsword 1 - 4 = -3 and
+// the sun blade 1 + 2 - 8 = -5.
+TEST_F(SpecificArmsFilesTest, ASunBladeIsWieldedAsAShortSword) {
+  const struct {
+    const char* className;
+    std::vector<const char*> feats;
+    const char* attack;
+  } cases[] = {
+      {"Fighter", {}, "+3"},
+      {"Rogue", {}, "+2"},
+      {"Wizard", {}, "-2"},
+      {"Fighter", {"Weapon Focus (Short Sword)"}, "+4"},
+      {"Fighter", {"Weapon Focus (Bastard Sword)"}, "+4"},
+      {"Fighter", {"Weapon Focus (Short Sword)", "Weapon Focus (Bastard Sword)"}, "+4"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.className) + " with " + std::to_string(k.feats.size()) + " feats");
+    character c = ShippedHuman(k.className, 1, 10);
+    c.AddClassFreeFeats(c.CurrentClass);
+    for (const char* feat : k.feats) {
+      std::string name, choice;
+      TConfigData::SplitNameAndChoice(feat, name, choice);
+      ASSERT_TRUE(c.AddFeat(name, choice, -1, kPickAllFree, {})) << feat;
+    }
+    c.Coins.SetValue(60000 * kGold);
+    ASSERT_TRUE(Buy(c, Tables()[0], "Sun Blade"));
+    const int blade = c.ItemsCarried.Count() - 1;
+    c.ItemsCarried.SetEquipState(blade, kEquipMainHand);
+    EXPECT_EQ(c.GetWeaponAttackText(blade), k.attack);
+    EXPECT_EQ(c.GetWeaponDamageText(blade), "1d10+2");
+    EXPECT_TRUE(c.IsLightForWielder(blade));
+  }
+  character c = ShippedHuman("Fighter", 1, 10);
+  c.AddClassFreeFeats(c.CurrentClass);
+  c.Coins.SetValue(60000 * kGold);
+  ASSERT_TRUE(Buy(c, Tables()[0], "Sun Blade"));
+  const int blade = c.ItemsCarried.Count() - 1;
+  ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject("Longsword", false), true, 1), gear::TradeResult::Done);
+  const int longsword = c.ItemsCarried.Count() - 1;
+  c.ItemsCarried.SetEquipState(longsword, kEquipMainHand);
+  c.ItemsCarried.SetEquipState(blade, kEquipOffHand);
+  EXPECT_EQ(c.GetWeaponAttackText(longsword), "-3");
+  EXPECT_EQ(c.GetWeaponAttackText(blade), "-5");
 }
 
 }  // namespace
