@@ -62,7 +62,8 @@ TradeResult ChangeQuantity(character& c, int position, long long delta);
 // would take the item past +10 with its abilities is refused, `why` (when
 // given) saying so.
 TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::string* why = nullptr);
-// Sets the mighty rating (0 to 50) of a composite bow and pays the price difference.
+// Sets the mighty rating (0 to 50) of a composite bow and pays the price
+// difference; a specific bow's rating (an oathbow's) is not changed.
 TradeResult SetMightyPaid(character& c, int position, int rating);
 // Masterwork on: pays the price difference (refused when the purse is short).
 // Masterwork off: nothing is refunded.

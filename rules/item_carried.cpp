@@ -178,6 +178,8 @@ void ItemCarried::SetMighty(int rating) {
 
 int ItemCarried::GetMighty() const {
   if (!IsCompositeBow()) return 0;
+  // A specific bow's rating is its make (an oathbow's +2), as its magic item holds it.
+  if (IsSpecific()) return MagicItem->GetMighty();
   const RGAffect* mighty = Affects.FindNthOfType(kAffectMighty, 0);
   return mighty ? mighty->Value : 0;
 }
@@ -342,7 +344,7 @@ std::string ItemCarried::GetDisplayName(std::string& out) const {
     return out;
   }
 
-  bool mighty = Affects.IndexOfType(kAffectMighty) >= 0;
+  const bool mighty = IsSpecific() ? GetMighty() > 0 : Affects.IndexOfType(kAffectMighty) >= 0;
   if (IsMasterwork() && !MagicItem) {
     std::string inner = mighty ? FormatToString("Masterwork %s%s (Mighty +%d)", prefix.c_str(),
                                                 Object->Name.c_str(), GetMighty())

@@ -99,6 +99,8 @@ class ItemCarried {
   bool IsMasterwork() const;
   // A rating counts only on a composite bow; 0 removes the rating.
   void SetMighty(int rating);
+  // The item's rating on a composite bow, 0 otherwise; a specific bow's is its
+  // magic item's, the rating it was made with.
   int GetMighty() const;
   // Stores the magic item; its base object becomes the item's object, and the
   // item is masterwork (a specific item as the SRD makes it) with the magic
