@@ -764,7 +764,7 @@ class character : public CharacterRecord,
   // The role of the natural weapon at the position in the full attack
   // (character_natural_attacks.cpp): secondary where it strikes beside a wielded
   // weapon (as carried), else as what gave it names it, or the lone natural
-  // attack. None for anything else.
+  // attack. None for anything else, a natural weapon held back too.
   NaturalAttackRole GetNaturalAttackRole(int position, NaturalFigures figures = NaturalFigures::AsCarried);
   // How many of the natural weapon's attacks at the position a full attack makes
   // beside the manufactured weapons wielded, as secondary attacks: all of a bite;
@@ -779,6 +779,13 @@ class character : public CharacterRecord,
   // it ("Claw", one of two): a primary or lone one, at its figures without
   // weapons. Empty for a secondary one, which no attack action uses alone.
   std::string NaturalAttackActionName(int position);
+  // A natural weapon the character got otherwise (bought, say) while a feat or
+  // template gives its body the same one (a half-dragon's claws): it is kept,
+  // out of force, and strikes again once that goes.
+  bool NaturalWeaponHeldBack(int position) const;
+  // Position of the n-th carried weapon (from 0) the character fights with: a
+  // natural weapon held back is passed over; -1 when there is none.
+  int FindNthWeapon(int n) const;
   // A manufactured weapon (an unarmed strike too) is wielded in a hand or both.
   bool WieldsWeapon() const;
   // The character takes a single action a round (a zombie): no full attack.
