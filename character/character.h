@@ -926,8 +926,10 @@ class character : public CharacterRecord,
   static constexpr int kNoWeaponStat = -20;
   bool IsProficientWith(int objectIndex);
   // Proficient with the carried item's object, or with the weapon it is wielded
-  // as (a sun blade: a bastard sword or a short sword).
-  bool IsProficientWithItem(const ItemCarried& item);
+  // as (a sun blade: a bastard sword or a short sword); in the equip state given
+  // (-1 the item's own) two hands make a bastard sword or a dwarven waraxe a
+  // martial weapon.
+  bool IsProficientWithItem(const ItemCarried& item, int equipState = -1);
   bool IsLightWeapon(int objectIndex);
   bool HasWeaponFocus(int objectIndex);
   bool HasWeaponFocusForItem(const ItemCarried& item);

@@ -191,7 +191,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   // A caller that vouches for the weapon (a creature, proficient with the gear
   // it is described with) vouches for its armour as well.
   const int armorPenalty = GetArmorAttackPenalty(proficient);
-  proficient = proficient || IsProficientWithItem(item);
+  proficient = proficient || IsProficientWithItem(item, state);
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {

@@ -135,6 +135,37 @@ TEST_F(AttackTest, ACarriedTwoHandedWeaponIsListedAsTwoHandsSwingIt) {
   EXPECT_EQ(small.GetWeaponDamageBonus(longsword), 6);
 }
 
+// A bastard sword or a dwarven waraxe is an exotic weapon in one hand and a
+// martial one in two. Str 10, Dex 10: a fighter 1 (martial weapons) wields
+// either at +1 in both hands and at 1 - 4 = -3 in one; with Exotic Weapon
+// Proficiency in it, +1 in one hand too. A wizard 1 knows neither way: 0 - 4.
+TEST_F(AttackTest, BastardSwordAndWaraxeAreMartialInTwoHands) {
+  const struct {
+    const char* className;
+    const char* weapon;
+    int state;
+    const char* feat;
+    int attack;
+  } cases[] = {
+      {"Fighter", "Bastard Sword", kEquipTwoHands, nullptr, 1},
+      {"Fighter", "Bastard Sword", kEquipMainHand, nullptr, -3},
+      {"Fighter", "Bastard Sword", kEquipMainHand, "Bastard Sword", 1},
+      {"Fighter", "Dwarven Waraxe", kEquipTwoHands, nullptr, 1},
+      {"Fighter", "Dwarven Waraxe", kEquipMainHand, nullptr, -3},
+      {"Wizard", "Bastard Sword", kEquipTwoHands, nullptr, -4},
+      {"Wizard", "Dwarven Waraxe", kEquipTwoHands, nullptr, -4},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.className) + " " + k.weapon + " " + std::to_string(k.state));
+    character c = Human(k.className, 1, 10, 10);
+    if (k.feat) {
+      ASSERT_TRUE(c.AddFeat("Exotic Weapon Proficiency", k.feat, -1, kPickAllFree, {}));
+    }
+    const int at = Carry(c, k.weapon, k.state);
+    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack);
+  }
+}
+
 // An elf wizard 1 with Str 8 and a longbow (elves are proficient): +0 base, Dex 10 to hit, -1 damage.
 TEST_F(AttackTest, WeakElfWithALongbow) {
   character c = FirstLevel("Elf", "Wizard", {8, 8, 12, 14, 10, 10});  // Dex 8 + 2 and Con 12 - 2 as an elf

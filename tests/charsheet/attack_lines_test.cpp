@@ -330,4 +330,21 @@ TEST_F(AttackLinesTest, AGreatswordCarriedBesideALongswordDealsItsTwoHandedDamag
             (std::vector<std::string>{"Greatsword", "+12/+7", "2d6+6"}));
 }
 
+// A human fighter 1 (martial weapons) with Str 10 swings a bastard sword in both
+// hands as a martial weapon: base attack +1 for 1d10, the one attack and the full
+// attack alike, and with a buckler strapped on, 1 less for the arm it takes.
+TEST_F(AttackLinesTest, ABastardSwordInBothHandsIsAMartialWeaponInEveryLine) {
+  for (const bool buckler : {false, true}) {
+    SCOPED_TRACE(buckler ? "with a buckler" : "without");
+    character c("Brand");
+    Make(c, "Human", {10, 10, 12, 10, 10, 10}, "Fighter", 1);
+    Buy(c, "Bastard Sword", kEquipTwoHands);
+    if (buckler) Buy(c, "Buckler", kEquipShield);
+    const Outputs o = OutputsOf(c);
+    const std::string line = std::string("Bastard Sword ") + (buckler ? "+0" : "+1") + " melee (1d10, 19-20(x2))";
+    EXPECT_EQ(o.attack, line);
+    EXPECT_EQ(o.fullAttack, line);
+  }
+}
+
 }  // namespace
