@@ -455,6 +455,9 @@ class character : public CharacterRecord,
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
   bool HasFeat(std::string_view text, bool includeVirtual);
   bool HasFeatIndex(int featIndex, bool includeVirtual);
+  // Whether a pick (not virtual) of the feat is held, in force or not: a feat
+  // taken once is not taken again while armour or a template holds it out of force.
+  bool HoldsFeatIndex(int featIndex) const;
   bool HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual);
   bool HasVirtualFeat(std::string_view displayName) const;
   bool IsFreeFeat(std::string_view displayName) const;

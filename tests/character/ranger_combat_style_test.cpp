@@ -18,11 +18,11 @@ namespace {
 
 class RangerCombatStyleTest : public AttackTest {
  protected:
-  // A human ranger of the levels with Str 13 (+1) and Dex 10, who chose the
+  // A human ranger of the levels with Str 13 (+1) and Dex 15, who chose the
   // style whose first feat is named, as the player picks it at 2nd level.
   static void MakeRanger(character& c, int levels, const std::string& style) {
     c.Race = *gConfigData->RaceByName("Human");
-    const std::vector<int> scores = {13, 10, 10, 10, 10, 10};
+    const std::vector<int> scores = {13, 15, 10, 10, 10, 10};
     for (int i = 0; i < 6; ++i) c.SetAbilityScore(i, scores[static_cast<std::size_t>(i)]);
     ScopedRequestAnswerer answers(c, [&](int kind, void* object) {
       if (kind != kRequestAffectPicks) return 0;
@@ -84,6 +84,8 @@ TEST_F(RangerCombatStyleTest, TwoWeaponStyleHoldsInLightArmourOnly) {
     EXPECT_EQ(c.GetWeaponDamageText(main), "1d8+1");
     EXPECT_EQ(c.GetWeaponDamageText(off), "1d6");
     if (armour < 0) continue;
+    // Held out of force, the style's feat is held: it is not taken a second time.
+    EXPECT_FALSE(c.CanCharacterTake("Two-Weapon Fighting"));
     // Taken off, the armour gives the style back, feats and all.
     c.ItemsCarried.SetEquipState(armour, kEquipNone);
     EXPECT_EQ(c.GetWeaponAttackText(main), k.levels == 3 ? "+2" : "+5/+0");
