@@ -421,10 +421,14 @@ class character : public CharacterRecord,
   int GetHitDice() const { return ClassLevelsDropped() ? TemplateHitDice : GetCharacterLevel(false); }
   // Whether a template the character holds takes its feats away ("No Feats").
   bool FeatsTakenAway() const;
-  // Per entry of FeatsPicked whether it is in force: while a template takes the
-  // feats away, only the templates, the feats they give (and those give) and
-  // the classes' weapon and armour proficiencies are; empty when every entry is.
+  // Per entry of FeatsPicked whether it is in force (character_feats_in_force.cpp):
+  // while a template takes the feats away, only the templates, the feats they
+  // give (and those give) and the classes' weapon and armour proficiencies are;
+  // in medium or heavy armour the feats a ranger's combat style gives (and
+  // those give) are not. Empty when every entry is.
   std::vector<bool> FeatsInForce() const;
+  // Whether the armour worn is medium or heavy, by its own category.
+  bool WearsMediumOrHeavyArmor() const;
   // Whether a template takes the skills away ("No Skills"): the character has no
   // ranks, while the ranks bought stay with their levels.
   bool SkillsTakenAway();
@@ -468,6 +472,9 @@ class character : public CharacterRecord,
   // "Name (Choice)" or "Name"; the choice "Any" matches every choice of the feat.
   bool HasFeat(std::string_view text, bool includeVirtual);
   bool HasFeatIndex(int featIndex, bool includeVirtual);
+  // Whether a pick (not virtual) of the feat is held, in force or not: a feat
+  // taken once is not taken again while armour or a template holds it out of force.
+  bool HoldsFeatIndex(int featIndex) const;
   bool HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual);
   bool HasVirtualFeat(std::string_view displayName) const;
   bool IsFreeFeat(std::string_view displayName) const;
@@ -734,7 +741,8 @@ class character : public CharacterRecord,
   int CountMonkLevels();
   int GetMonkBaseAttack();
   // How the weapon at the position is held for the character's size and the
-  // size it was made for; light for anything but a weapon.
+  // size it was made for (a weapon wielded as another, as that one); light for
+  // anything but a weapon.
   WeaponHandling GetWeaponHandling(int position);
   // -2 on attacks for each size between the character's and the size the weapon
   // at the position was made for; 0 for natural attacks and anything but a weapon.
@@ -776,7 +784,7 @@ class character : public CharacterRecord,
   // The role of the natural weapon at the position in the full attack
   // (character_natural_attacks.cpp): secondary where it strikes beside a wielded
   // weapon (as carried), else as what gave it names it, or the lone natural
-  // attack. None for anything else.
+  // attack. None for anything else, a natural weapon held back too.
   NaturalAttackRole GetNaturalAttackRole(int position, NaturalFigures figures = NaturalFigures::AsCarried);
   // How many of the natural weapon's attacks at the position a full attack makes
   // beside the manufactured weapons wielded, as secondary attacks: all of a bite;
@@ -791,6 +799,13 @@ class character : public CharacterRecord,
   // it ("Claw", one of two): a primary or lone one, at its figures without
   // weapons. Empty for a secondary one, which no attack action uses alone.
   std::string NaturalAttackActionName(int position);
+  // A natural weapon the character got otherwise (bought, say) while a feat or
+  // template gives its body the same one (a half-dragon's claws): it is kept,
+  // out of force, and strikes again once that goes.
+  bool NaturalWeaponHeldBack(int position) const;
+  // Position of the n-th carried weapon (from 0) the character fights with: a
+  // natural weapon held back is passed over; -1 when there is none.
+  int FindNthWeapon(int n) const;
   // A manufactured weapon (an unarmed strike too) is wielded in a hand or both.
   bool WieldsWeapon() const;
   // The character takes a single action a round (a zombie): no full attack.
@@ -930,6 +945,11 @@ class character : public CharacterRecord,
   // What a weapon's ability gives when no ability applies to it.
   static constexpr int kNoWeaponStat = -20;
   bool IsProficientWith(int objectIndex);
+  // Proficient with the carried item's object, or with the weapon it is wielded
+  // as (a sun blade: a bastard sword or a short sword); in the equip state given
+  // (-1 the item's own) two hands make a bastard sword or a dwarven waraxe a
+  // martial weapon.
+  bool IsProficientWithItem(const ItemCarried& item, int equipState = -1);
   bool IsLightWeapon(int objectIndex);
   bool HasWeaponFocus(int objectIndex);
   bool HasWeaponFocusForItem(const ItemCarried& item);

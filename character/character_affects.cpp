@@ -450,13 +450,24 @@ int character::SumItemAffect(const ItemCarried& item, int type, bool add) {
   if (own) combine.Take(own->GetValue(this));
   if (const RGAffect* material = item.Material.GetAffects().FindNthOfType(type, 0)) combine.Take(material->GetValue(this));
   if (item.Object) {
+    // A weapon wielded as another (a sun blade as a short sword) takes a feat
+    // chosen for either, once: Weapon Focus in both gives +1.
+    const Obj_Data* wieldedAs = item.WieldedAs();
+    std::vector<std::string_view> counted;
     const std::vector<bool> inForce = FeatsInForce();
     for (std::size_t i = 0; i < FeatsPicked.Items.size(); ++i) {
       const auto& pick = FeatsPicked.Items[i];
       if (!inForce.empty() && !inForce[i]) continue;
       const FeatData* feat = pick.GetFeatData();
-      if (!feat || feat->Affects.Empty() || pick.PickKind == 7) continue;
-      if (!feat->ChoiceIsWeapon(pick.Choice) || !EqualsNoCase(pick.Choice, item.Object->Name)) continue;
+      if (!feat || feat->Affects.Empty() || pick.PickKind == 7 || !feat->ChoiceIsWeapon(pick.Choice)) continue;
+      const bool chosen = EqualsNoCase(pick.Choice, item.Object->Name) ||
+                          (wieldedAs && EqualsNoCase(pick.Choice, wieldedAs->Name));
+      if (!chosen) continue;
+      if (wieldedAs) {
+        if (std::any_of(counted.begin(), counted.end(), [&](std::string_view f) { return EqualsNoCase(f, pick.FeatName); }))
+          continue;
+        counted.push_back(pick.FeatName);
+      }
       combine.Take(feat->Affects.TotalFor(this, type, LastLevel + 1));
     }
   }

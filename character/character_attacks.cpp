@@ -115,7 +115,10 @@ int character::GetMonkBaseAttack() {
 WeaponHandling character::GetWeaponHandling(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon) return WeaponHandling::Light;
-  return HandlingFor(GetSize(), CarriedAt(position)->Size, weapon->Values[kWeaponSizeCode]);
+  const ItemCarried& item = *CarriedAt(position);
+  // A sun blade is held as the short sword it is wielded as.
+  const Obj_Data* heldAs = item.WieldedAs();
+  return HandlingFor(GetSize(), item.Size, (heldAs ? heldAs : weapon)->Values[kWeaponSizeCode]);
 }
 
 int character::GetWeaponSizePenalty(int position) {
@@ -188,7 +191,7 @@ int character::GetWeaponAttackBonus(int position, int equipState, bool proficien
   // A caller that vouches for the weapon (a creature, proficient with the gear
   // it is described with) vouches for its armour as well.
   const int armorPenalty = GetArmorAttackPenalty(proficient);
-  proficient = proficient || IsProficientWith(item.Object.Position());
+  proficient = proficient || IsProficientWithItem(item, state);
   const bool monkWeapon = weapon->Values[kWeaponSizeCode] == 0 || (weapon->SpecialFlags() & kFlagMonkWeapon);
   const bool flurry = SumAffectsFor("Flurry", kAffectMonkAttack, "Any", false) >= 1;
   if (monkWeapon && !flurry && HasMonkClass()) {
@@ -256,10 +259,13 @@ int character::GetWeaponDamageBonus(int position, int equipState, NaturalFigures
     // either way, as the game's rules have it. A touch carries its own damage.
     const int state = equipState == -1 ? item->EquipState : equipState;
     const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position, figures) : NaturalAttackRole::None;
-    const bool oneAndHalf =
-        role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && state == kEquipTwoHands);
-    const bool half = role == NaturalAttackRole::Secondary ||
-                      (role == NaturalAttackRole::None && (state == kEquipOffHand || state == kEquipDualOffHand));
+    const bool offHand = state == kEquipOffHand || state == kEquipDualOffHand;
+    // A weapon only two hands can swing (a greatsword) is swung so even while
+    // it is carried, not wielded.
+    const bool twoHands =
+        state == kEquipTwoHands || (!offHand && NeedsTwoHands(position) && !CanWieldOneHanded(position));
+    const bool oneAndHalf = role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && twoHands);
+    const bool half = role == NaturalAttackRole::Secondary || (role == NaturalAttackRole::None && offHand);
     if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;
     else if (strength > 0 && oneAndHalf) r = strength + strength / 2;
     else if (strength > 0 && half) r = strength / 2;

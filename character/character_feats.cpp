@@ -195,6 +195,13 @@ bool character::HasFeatIndex(int featIndex, bool includeVirtual) {
   return false;
 }
 
+bool character::HoldsFeatIndex(int featIndex) const {
+  if (!gConfigData || featIndex < 0) return false;
+  return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [&](const FeatPickedData& f) {
+    return f.PickKind != kPickVirtual && gConfigData->Feats.IndexOf(f.FeatName, true) == featIndex;
+  });
+}
+
 bool character::HasFeatForSkillGroup(std::string_view featName, std::string_view group, bool includeVirtual) {
   if (!gConfigData || !gConfigData->Feats.Find(featName, true)) return false;
   const std::vector<bool> inForce = FeatsInForce();

@@ -1,6 +1,7 @@
 // Which of a character's natural weapons strike as primary attacks, which as
-// secondary ones, which is its one natural attack, which are touches, and which
-// strike beside the weapons it wields.
+// secondary ones, which is its one natural attack, which are touches, which
+// strike beside the weapons it wields, and which give way to the same weapon
+// its body has from a template.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -89,6 +90,26 @@ bool character::TakesSingleActionsOnly() {
   return false;
 }
 
+bool character::NaturalWeaponHeldBack(int position) const {
+  const ItemCarried* item = CarriedAt(position);
+  const Obj_Data* weapon = item ? item->Object.get() : nullptr;
+  if (!weapon || weapon->Kind != kObjectWeapon || !weapon->IsNaturalAttack() || !item->GivenBy.empty()) return false;
+  return std::any_of(ItemsCarried.begin(), ItemsCarried.end(), [&](const ItemCarried& given) {
+    return &given != item && !given.GivenBy.empty() && given.Object &&
+           platform::EqualsNoCase(given.Object->Name, weapon->Name);
+  });
+}
+
+int character::FindNthWeapon(int n) const {
+  if (n < 0) return -1;
+  for (int i = 0, found = 0; i < ItemsCarried.Count(); ++i) {
+    const Obj_Data* object = ItemsCarried[static_cast<std::size_t>(i)].Object.get();
+    if (!object || object->Kind != kObjectWeapon || NaturalWeaponHeldBack(i)) continue;
+    if (found++ == n) return i;
+  }
+  return -1;
+}
+
 bool character::WieldsWeapon() const {
   for (const ItemCarried& item : ItemsCarried) {
     const Obj_Data* object = item.Object.get();
@@ -100,7 +121,9 @@ bool character::WieldsWeapon() const {
 
 int character::NaturalStrikesBesideWeapons(int position) {
   const Obj_Data* weapon = WeaponAt(position);
-  if (!weapon || !weapon->IsNaturalAttack() || !WieldsWeapon() || TakesSingleActionsOnly()) return 0;
+  if (!weapon || !weapon->IsNaturalAttack() || NaturalWeaponHeldBack(position) || !WieldsWeapon() ||
+      TakesSingleActionsOnly())
+    return 0;
   const int strikes = std::max(CarriedAt(position)->Quantity, 1);
   const auto needsHand = [this](int at, const Obj_Data& natural) {
     return IsClaw(natural) || IsSlam(natural) || IsNaturalTouchAttack(at);
@@ -113,7 +136,7 @@ int character::NaturalStrikesBesideWeapons(int position) {
     bool besideOther = false;
     for (int i = 0; i < ItemsCarried.Count() && !besideOther; ++i) {
       const Obj_Data* other = WeaponAt(i);
-      besideOther = other && other->IsNaturalAttack() && !needsHand(i, *other);
+      besideOther = other && other->IsNaturalAttack() && !NaturalWeaponHeldBack(i) && !needsHand(i, *other);
     }
     if (!besideOther) return 0;
   }
@@ -134,15 +157,17 @@ std::string character::NaturalAttackActionName(int position) {
 
 NaturalAttackRole character::GetNaturalAttackRole(int position, NaturalFigures figures) {
   const Obj_Data* weapon = WeaponAt(position);
-  if (!weapon || !weapon->IsNaturalAttack()) return NaturalAttackRole::None;
+  if (!weapon || !weapon->IsNaturalAttack() || NaturalWeaponHeldBack(position)) return NaturalAttackRole::None;
   // Beside a wielded weapon a natural attack made with it is a secondary one;
   // one that is not strikes instead of the weapon, as it would unarmed.
   if (figures == NaturalFigures::AsCarried && NaturalStrikesBesideWeapons(position) > 0)
     return NaturalAttackRole::Secondary;
   long long naturalAttacks = 0;
-  for (const ItemCarried& item : ItemsCarried) {
+  for (int i = 0; i < ItemsCarried.Count(); ++i) {
+    const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(i)];
     const Obj_Data* object = item.Object.get();
-    if (object && object->IsNaturalAttack()) naturalAttacks += item.Quantity > 1 ? item.Quantity : 1;
+    if (object && object->IsNaturalAttack() && !NaturalWeaponHeldBack(i))
+      naturalAttacks += item.Quantity > 1 ? item.Quantity : 1;
   }
   if (naturalAttacks == 1) return NaturalAttackRole::Lone;
   // Primary where anything names it first; secondary only where something names it after another.

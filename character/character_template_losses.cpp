@@ -17,11 +17,6 @@ using platform::EqualsNoCase;
 
 namespace {
 
-bool IsTemplate(const FeatPickedData& pick) {
-  const FeatData* feat = pick.GetFeatData();
-  return feat && feat->ClassSpecial == kFeatTemplate;
-}
-
 bool TakesFeatsAway(const RGAffects& affects) {
   return std::any_of(affects.begin(), affects.end(),
                      [](const RGAffect& a) { return a.Type == kAffectNoFeats && a.Value > 0; });
@@ -42,29 +37,6 @@ bool character::FeatsTakenAway() const {
     return feat && feat->ClassSpecial == kFeatTemplate &&
            (TakesFeatsAway(feat->Affects) || TakesFeatsAway(pick.Affects));
   });
-}
-
-std::vector<bool> character::FeatsInForce() const {
-  if (!FeatsTakenAway()) return {};
-  const std::vector<FeatPickedData>& picks = FeatsPicked.Items;
-  std::vector<bool> inForce(picks.size(), false);
-  // The templates, and the weapons and armour the classes taught (a skeleton
-  // keeps its proficiencies), whatever else goes.
-  for (std::size_t i = 0; i < picks.size(); ++i)
-    inForce[i] = IsTemplate(picks[i]) || (picks[i].PickKind == kPickClassFree && IsNone(picks[i].GivenBy));
-  // Then what those give, and what that gives in turn.
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (std::size_t i = 0; i < picks.size(); ++i) {
-      if (inForce[i] || IsNone(picks[i].GivenBy)) continue;
-      for (std::size_t j = 0; j < picks.size(); ++j) {
-        if (!inForce[j] || !EqualsNoCase(picks[j].DisplayName, picks[i].GivenBy)) continue;
-        inForce[i] = grew = true;
-        break;
-      }
-    }
-  }
-  return inForce;
 }
 
 bool character::SkillsTakenAway() { return SumAffects(kAffectNoSkills, "Any") > 0; }

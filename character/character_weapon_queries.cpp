@@ -1,7 +1,9 @@
 // What a character can do with a weapon: proficiency, familiarity, light
 // weapons, Weapon Focus, the ability a weapon attacks with, critical bonuses.
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "character/character.h"
 #include "platform/case_fold.h"
@@ -12,6 +14,9 @@
 
 namespace {
 
+// Exotic in one hand, martial in two, as the SRD has them.
+constexpr std::string_view kMartialInTwoHands[] = {"Bastard Sword", "Dwarven Waraxe"};
+constexpr std::string_view kMartialWeaponProficiency = "Martial Weapon Proficiency";
 
 const Obj_Data* ObjectNumbered(int index) { return gConfigData ? gConfigData->ObjectAt(index) : nullptr; }
 
@@ -40,6 +45,20 @@ bool character::IsProficientWith(int objectIndex) {
   return false;
 }
 
+bool character::IsProficientWithItem(const ItemCarried& item, int equipState) {
+  if (IsProficientWith(item.Object.Position())) return true;
+  const Obj_Data* wieldedAs = item.WieldedAs();
+  if (wieldedAs && IsProficientWith(gConfigData->FindObject(wieldedAs->Name, false))) return true;
+  // Swung in both hands, a bastard sword or a dwarven waraxe asks for martial proficiency alone.
+  const Obj_Data* object = item.Object.get();
+  if (!object || (equipState == -1 ? item.EquipState : equipState) != kEquipTwoHands) return false;
+  const bool martialInTwoHands = std::any_of(std::begin(kMartialInTwoHands), std::end(kMartialInTwoHands),
+                                             [&](std::string_view name) { return platform::EqualsNoCase(name, object->Name); });
+  return martialInTwoHands &&
+         (HasFeat(kMartialWeaponProficiency, false) ||
+          HasFeat(std::string(kMartialWeaponProficiency) + " (" + object->Name + ")", false));
+}
+
 bool character::IsLightWeapon(int objectIndex) {
   const Obj_Data* object = ObjectNumbered(objectIndex);
   if (!object || object->Kind != kObjectWeapon) return false;
@@ -53,7 +72,10 @@ bool character::HasWeaponFocus(int objectIndex) {
 }
 
 bool character::HasWeaponFocusForItem(const ItemCarried& item) {
-  return item.Object && HasFeat("Weapon Focus (" + item.Object->Name + ")", false);
+  if (!item.Object) return false;
+  const Obj_Data* wieldedAs = item.WieldedAs();
+  return HasFeat("Weapon Focus (" + item.Object->Name + ")", false) ||
+         (wieldedAs && HasFeat("Weapon Focus (" + wieldedAs->Name + ")", false));
 }
 
 int character::WeaponStatModifier(int position, bool melee) {

@@ -187,7 +187,8 @@ TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::strin
 TradeResult SetMightyPaid(character& c, int position, int rating) {
   const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
-  if ((item->Object->SpecialFlags() & kFlagMighty) == 0) return TradeResult::NotApplicable;
+  // A specific bow's rating is its make.
+  if ((item->Object->SpecialFlags() & kFlagMighty) == 0 || item->IsSpecific()) return TradeResult::NotApplicable;
   return GearChangePaid(c, position, [&](ItemCarried& held, ItemCarried*) {
     held.SetMighty(std::clamp(rating, 0, 50));
     return true;

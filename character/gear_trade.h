@@ -64,7 +64,8 @@ TradeResult ChangeQuantity(character& c, int position, long long delta);
 // would take the item past +10 with its abilities is refused, `why` (when
 // given) saying so.
 TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::string* why = nullptr);
-// Sets the mighty rating (0 to 50) of a composite bow and pays the price difference.
+// Sets the mighty rating (0 to 50) of a composite bow and pays the price
+// difference; a specific bow's rating (an oathbow's) is not changed.
 TradeResult SetMightyPaid(character& c, int position, int rating);
 // Makes the item masterwork or plain, a double weapon both its heads, and pays
 // or gives back the price difference (on is refused when the purse is short).

@@ -62,7 +62,7 @@ std::string WeaponList(character& c, bool withAttack) {
   if (std::optional<character> armed = c.CopyWithUnarmedStrike()) return WeaponList(*armed, withAttack);
   JoinedList list;
   for (int i = 0;; ++i) {
-    const int position = c.ItemsCarried.FindNthOfKind(i, kObjectWeapon);
+    const int position = c.FindNthWeapon(i);
     if (position < 0) break;
     const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
     // With its attack, a natural weapon striking beside the weapons wielded is
@@ -130,11 +130,15 @@ bool EvaluateItemKeyword(character& c, int keyword, const KeywordArguments& args
   const int n = args.position;
   const int kind = KindOf(keyword);
   if (kind >= 0) {
-    const int position = n < 0 ? -1 : c.ItemsCarried.FindNthOfKind(n, kind);
+    // The n-th weapon is one the character fights with: a natural weapon held back is none.
+    const auto nth = [&](const character& of) {
+      return kind == kObjectWeapon ? of.FindNthWeapon(n) : of.ItemsCarried.FindNthOfKind(n, kind);
+    };
+    const int position = n < 0 ? -1 : nth(c);
     // The weapon after a monk's last is its unarmed strike, when it carries none.
     if (position < 0 && n >= 0 && kind == kObjectWeapon) {
       if (std::optional<character> armed = c.CopyWithUnarmedStrike()) {
-        const int unarmed = armed->ItemsCarried.FindNthOfKind(n, kind);
+        const int unarmed = nth(*armed);
         value = unarmed < 0 ? std::string() : KindValue(*armed, keyword, unarmed);
         return true;
       }

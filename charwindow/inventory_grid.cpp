@@ -57,8 +57,10 @@ bool InventoryTakesEnhancement(const ItemCarried& item) {
   return kind >= kObjectWeapon && kind <= kObjectShield;
 }
 
+// A composite bow, but not a specific one, whose rating is its make.
 bool InventoryTakesMighty(const ItemCarried& item) {
-  return InventoryObjectKind(item) == kObjectWeapon && (item.Object->SpecialFlags() & kFlagMighty) != 0;
+  return InventoryObjectKind(item) == kObjectWeapon && (item.Object->SpecialFlags() & kFlagMighty) != 0 &&
+         !item.IsSpecific();
 }
 
 // Orders by a signed key with the larger value first.

@@ -12,9 +12,12 @@
 namespace {
 
 // Whether the item is made with the entry of that table: it is the entry's item
-// of the table's kind, or carries the entry as one of its special abilities.
+// of the table's kind (a specific item of the entry's), or carries the entry as
+// one of its special abilities.
 bool MadeWith(const RGMagicItem& item, const RGMagicSpecials& table, const RGMagicSpecial& entry) {
   if (table.kind >= 0) return table.kind == item.kind && platform::EqualsNoCase(item.name, entry.name);
+  // A specific weapon, armor or shield is its entry's item, of the entry's kind.
+  if (item.specific) return entry.kind == item.kind && platform::EqualsNoCase(item.name, entry.name);
   const int type = AbilityTypeOfItem(item);
   if (type < 0 || !platform::EqualsNoCase(table.name, SpecialAbilityTableName(type))) return false;
   return std::any_of(item.specials.Items.begin(), item.specials.Items.end(),

@@ -16,7 +16,8 @@ namespace {
 // weighs about half, lets 2 more Dexterity count, checks 3 less (masterwork
 // counted) and fails 10% less, one armor category lighter; darkwood weighs half
 // and checks 2 less; where the SRD gives an item's figures outright (the mithral
-// shirt's 10 lb., celestial armor's), they stand.
+// shirt's 10 lb., celestial armor's), they stand. A weight is for a Medium
+// wearer or wielder.
 constexpr SpecificArmsFacts kTable[] = {
     {.name = "Javelin of Lightning", .masterwork = false},
     {.name = "Masterwork Silver Dagger", .damage = -1},
@@ -24,6 +25,9 @@ constexpr SpecificArmsFacts kTable[] = {
     {.name = "Screaming Bolt", .pieces = 10},
     {.name = "Slaying Arrow", .pieces = 20},
     {.name = "Greater Slaying Arrow", .pieces = 20},
+    // "Wielded as if it were a short sword with respect to weight and ease of use":
+    // 2 lb., light, and proficiency with a bastard sword or a short sword serves.
+    {.name = "Sun Blade", .wieldedAs = "Short Sword", .weight = 20},
     {.name = "Mithral Shirt", .weight = 100, .maxDex = 6, .check = 0, .spellFailure = 10, .armorClass = 0},
     {.name = "Elven Chain", .weight = 200, .maxDex = 4, .check = 2, .spellFailure = 20, .armorClass = 0},
     {.name = "Rhino Hide", .check = 1},

@@ -2,7 +2,8 @@
 // What a specific magic weapon, armor or shield of the tables (a sleep arrow, a
 // mithral shirt) is beyond its entry, which gives its name, base object, bonus
 // and whole price: its masterwork work, the piece of its base object it is, its
-// material's damage, and the armor figures its material or make changes.
+// material's damage, the weapon it is wielded as, and the weight and armor
+// figures its material or make changes.
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,9 @@ struct SpecificArmsFacts {
   bool masterwork = true;  // magic arms are; a javelin of lightning is a plain javelin made magic
   int pieces = 1;          // one of the pieces its base object is sold by: an arrow of "Arrows (20)"
   int damage = 0;          // its material's damage modifier (alchemical silver deals 1 less)
+  // The weapon it is wielded as, whose weight, handling and proficiency it has,
+  // and whose Weapon Focus counts for it: a sun blade, a short sword. Empty for none.
+  std::string_view wieldedAs = {};
   // Figures as the SRD gives them, for a Medium wearer; -1 keeps the base object's.
   int weight = -1;        // tenths of a pound
   int maxDex = -1;        // maximum Dexterity bonus

@@ -296,11 +296,9 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
     item.SetObjectName("None");
     const RGMagicSpecial* specific = source.Take("Specific Weapons");
     if (!specific) return false;
-    item.name = specific->FormatName(false);
+    // Made as a chosen one is, with what its entry gives (an oathbow's Mighty rating).
+    TakeEntry(item, *specific, specific->kind, true);
     item.bonus = specific->bonus;
-    item.objectName = specific->objectName;
-    item.kind = specific->kind;
-    item.cost = specific->cost;
     item.specific = true;
     level.Note(*specific);
     return true;

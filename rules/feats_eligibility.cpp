@@ -55,7 +55,8 @@ bool FeatData::MeetsPrerequisites(character& c) const {
   }
   if (!ClassSpecialAllows(*this, c)) return false;
   if (!Requirements.IsMetBy(c)) return false;
-  if (!MultiSelect && gConfigData && c.HasFeatIndex(gConfigData->Feats.IndexOf(Name, true), false)) return false;
+  // Held out of force (a ranger's style in heavy armour) it is held all the same.
+  if (!MultiSelect && gConfigData && c.HoldsFeatIndex(gConfigData->Feats.IndexOf(Name, true))) return false;
   return Affects.AllowsCustomPoints(&c, c.CurrentClass);
 }
 

@@ -121,6 +121,13 @@ const SpecificArmsFacts* ItemCarried::SpecificFacts() const {
   return IsSpecific() ? FindSpecificArmsFacts(MagicItem->name) : nullptr;
 }
 
+const Obj_Data* ItemCarried::WieldedAs() const {
+  const SpecificArmsFacts* facts = SpecificFacts();
+  if (!facts || facts->wieldedAs.empty() || !Object || Object->Kind != kObjectWeapon || !gConfigData) return nullptr;
+  const Obj_Data* weapon = gConfigData->ObjectByName(facts->wieldedAs);
+  return weapon && weapon->Kind == kObjectWeapon ? weapon : nullptr;
+}
+
 int ItemCarried::GetObjectIndex(bool secondHead) const {
   if (!Object || !gConfigData) return -1;
   return gConfigData->FindObject(Object->Name, secondHead);
@@ -177,6 +184,8 @@ void ItemCarried::SetMighty(int rating) {
 
 int ItemCarried::GetMighty() const {
   if (!IsCompositeBow()) return 0;
+  // A specific bow's rating is its make (an oathbow's +2), as its magic item holds it.
+  if (IsSpecific()) return MagicItem->GetMighty();
   const RGAffect* mighty = Affects.FindNthOfType(kAffectMighty, 0);
   return mighty ? mighty->Value : 0;
 }
@@ -284,11 +293,16 @@ int ItemCarried::ScaledWeight(int wearerSize, int weightCode) const {
 
 std::int64_t ItemCarried::FineWeight(int wearerSize, int weightCode) const {
   if (!Object) return 0;
-  if (const SpecificArmsFacts* facts = SpecificFacts();
-      facts && facts->weight >= 0 && (Object->Kind == kObjectArmor || Object->Kind == kObjectShield))
-    return Obj_Data::ApplyFineWeightCode(
-        Obj_Data::ScaleFineWeightBySize(wearerSize, static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
-        weightCode);
+  // A specific item's own weight: armour's for its wearer's size, a weapon's
+  // (a sun blade's) for the size it was made for.
+  if (const SpecificArmsFacts* facts = SpecificFacts(); facts && facts->weight >= 0) {
+    const bool worn = Object->Kind == kObjectArmor || Object->Kind == kObjectShield;
+    if (worn || Object->Kind == kObjectWeapon)
+      return Obj_Data::ApplyFineWeightCode(
+          Obj_Data::ScaleFineWeightBySize(worn ? wearerSize : Size,
+                                          static_cast<std::int64_t>(facts->weight) * kFineWeightPerTenth),
+          weightCode);
+  }
   // Ammunition weighs its share of its bundle: a sleep arrow, fifty magic arrows.
   if (MagicItem)
     if (const AmmunitionPieces ammunition = AmmunitionPiecesOf(*MagicItem); ammunition.Any())
@@ -331,7 +345,7 @@ std::string ItemCarried::GetDisplayName(std::string& out) const {
     return out;
   }
 
-  bool mighty = Affects.IndexOfType(kAffectMighty) >= 0;
+  const bool mighty = IsSpecific() ? GetMighty() > 0 : Affects.IndexOfType(kAffectMighty) >= 0;
   if (IsMasterwork() && !MagicItem) {
     std::string inner = mighty ? FormatToString("Masterwork %s%s (Mighty +%d)", prefix.c_str(),
                                                 Object->Name.c_str(), GetMighty())

@@ -99,6 +99,8 @@ class ItemCarried {
   bool IsMasterwork() const;
   // A rating counts only on a composite bow; 0 removes the rating.
   void SetMighty(int rating);
+  // The item's rating on a composite bow, 0 otherwise; a specific bow's is its
+  // magic item's, the rating it was made with.
   int GetMighty() const;
   // Stores the magic item; its base object becomes the item's object, and the
   // item is masterwork (a specific item as the SRD makes it) with the magic
@@ -118,6 +120,10 @@ class ItemCarried {
   int ObjectValue(int n) const;
   // A specific item of the tables (its magic item says so).
   bool IsSpecific() const { return MagicItem && MagicItem->specific; }
+  // The weapon a specific weapon is wielded as (a sun blade, a short sword):
+  // its handling and proficiency are the item's. None for any other item, or
+  // when the loaded rules lack that weapon.
+  const Obj_Data* WieldedAs() const;
 
   // The price of this item's masterwork work: each head of a double weapon half
   // the weapon's (the weapon is masterwork once, both heads being so), any other

@@ -22,9 +22,12 @@ void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs*
   const int flags = weapon.SpecialFlags();
   const bool ammunition = (flags & kFlagAmmunition) != 0;
   // A single attack is made in the main hand, without the penalties of two
-  // weapons; the full attack is made as the item is carried. A natural weapon
-  // strikes as its role has it in either.
-  const int attack = c.GetWeaponAttackBonus(position, weapon.IsNaturalAttack() ? -1 : kEquipMainHand);
+  // weapons, or with both hands on a weapon gripped so; the full attack is made
+  // as the item is carried. A natural weapon strikes as its role has it in either.
+  const int held = c.ItemsCarried[static_cast<std::size_t>(position)].EquipState;
+  const int attack = c.GetWeaponAttackBonus(position, weapon.IsNaturalAttack() ? -1
+                                                      : held == kEquipTwoHands ? kEquipTwoHands
+                                                                               : kEquipMainHand);
   const int enhancement = c.GetWeaponEnhancementBonus(position);
   XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
   XmlAddTextChild(display, ns, "Full-Attack-Text",
@@ -76,7 +79,10 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   text.clear();
   item.GetCostText(text);
   XmlSetText(display, "Cost", text);
-  if (object && object->Kind == kObjectWeapon) WriteWeaponTexts(c, *object, position, ns, display);
+  // A natural weapon held back (a bought claw beside a half-dragon's) has no
+  // figures: no sheet lists it among the attacks.
+  if (object && object->Kind == kObjectWeapon && !c.NaturalWeaponHeldBack(position))
+    WriteWeaponTexts(c, *object, position, ns, display);
   if (object && (object->Kind == kObjectArmor || object->Kind == kObjectShield))
     XmlAddTextChild(display, ns, "Movement", FormatToString("%d ft.", c.GetSpeedInArmor(position)));
 

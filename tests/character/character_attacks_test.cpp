@@ -99,6 +99,73 @@ TEST_F(AttackTest, StrengthToDamageOfBowsCrossbowsAndThrownWeapons) {
   }
 }
 
+// A weapon carried but not wielded is listed as it is swung when drawn: one
+// that only two hands can swing (a greatsword, a greataxe, a halberd) with half
+// again the Strength bonus, one a hand can hold with the bonus as it is. A
+// fighter 8 with Str 18 (+4) beside a longsword in the main hand: the greatsword
+// +12/+7 for 2d6+6 (4 + 2), the greataxe 1d12+6, the halberd 1d10+6, the
+// longsword 1d8+4 and a stored dagger 1d4+4; with Str 8 (-1) a penalty stays
+// whole, 2d6-1. A Small wielder swings a longsword in two hands: 1d6+6.
+TEST_F(AttackTest, ACarriedTwoHandedWeaponIsListedAsTwoHandsSwingIt) {
+  const struct {
+    const char* object;
+    int strength, state, size;
+    const char *attack, *damage;
+  } cases[] = {
+      {"Greatsword", 18, kEquipNone, kMediumSize, "+12/+7", "2d6+6"},
+      {"Greatsword", 18, kEquipStored, kMediumSize, "+12/+7", "2d6+6"},
+      {"Greataxe", 18, kEquipNone, kMediumSize, "+12/+7", "1d12+6"},
+      {"Halberd", 18, kEquipNone, kMediumSize, "+12/+7", "1d10+6"},
+      {"Longsword", 18, kEquipNone, kMediumSize, "+12/+7", "1d8+4"},
+      {"Dagger", 18, kEquipStored, kMediumSize, "+12/+7", "1d4+4"},
+      {"Greatsword", 8, kEquipNone, kMediumSize, "+7/+2", "2d6-1"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.object) + " Str " + std::to_string(k.strength));
+    character c = Human("Fighter", 8, k.strength, 10);
+    Carry(c, "Longsword", kEquipMainHand);
+    const int carried = Carry(c, k.object, k.state, k.size);
+    EXPECT_EQ(c.GetWeaponAttackText(carried), k.attack);
+    EXPECT_EQ(c.GetWeaponDamageText(carried), k.damage);
+  }
+  character small = Human("Fighter", 8, 18, 10);
+  small.Size = kSmallSize;
+  const int longsword = Carry(small, "Longsword", kEquipNone, kMediumSize);
+  ASSERT_FALSE(small.CanWieldOneHanded(longsword));
+  EXPECT_EQ(small.GetWeaponDamageBonus(longsword), 6);
+}
+
+// A bastard sword or a dwarven waraxe is an exotic weapon in one hand and a
+// martial one in two. Str 10, Dex 10: a fighter 1 (martial weapons) wields
+// either at +1 in both hands and at 1 - 4 = -3 in one; with Exotic Weapon
+// Proficiency in it, +1 in one hand too. A wizard 1 knows neither way: 0 - 4.
+TEST_F(AttackTest, BastardSwordAndWaraxeAreMartialInTwoHands) {
+  const struct {
+    const char* className;
+    const char* weapon;
+    int state;
+    const char* feat;
+    int attack;
+  } cases[] = {
+      {"Fighter", "Bastard Sword", kEquipTwoHands, nullptr, 1},
+      {"Fighter", "Bastard Sword", kEquipMainHand, nullptr, -3},
+      {"Fighter", "Bastard Sword", kEquipMainHand, "Bastard Sword", 1},
+      {"Fighter", "Dwarven Waraxe", kEquipTwoHands, nullptr, 1},
+      {"Fighter", "Dwarven Waraxe", kEquipMainHand, nullptr, -3},
+      {"Wizard", "Bastard Sword", kEquipTwoHands, nullptr, -4},
+      {"Wizard", "Dwarven Waraxe", kEquipTwoHands, nullptr, -4},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.className) + " " + k.weapon + " " + std::to_string(k.state));
+    character c = Human(k.className, 1, 10, 10);
+    if (k.feat) {
+      ASSERT_TRUE(c.AddFeat("Exotic Weapon Proficiency", k.feat, -1, kPickAllFree, {}));
+    }
+    const int at = Carry(c, k.weapon, k.state);
+    EXPECT_EQ(c.GetWeaponAttackBonus(at, -1), k.attack);
+  }
+}
+
 // An elf wizard 1 with Str 8 and a longbow (elves are proficient): +0 base, Dex 10 to hit, -1 damage.
 TEST_F(AttackTest, WeakElfWithALongbow) {
   character c = FirstLevel("Elf", "Wizard", {8, 8, 12, 14, 10, 10});  // Dex 8 + 2 and Con 12 - 2 as an elf

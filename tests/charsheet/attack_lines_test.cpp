@@ -307,4 +307,44 @@ TEST_F(AttackLinesTest, TwoWeaponsFightTogetherInTheFullAttackAndTheMainOneAlone
   }
 }
 
+// A human fighter 8 with Str 18 (+4) wields a longsword and carries a
+// greatsword: base attack +8, each +12 with a second attack at +7. The
+// longsword deals 1d8+4; the greatsword, which only two hands can swing, 2d6
+// and half again the Strength bonus, +6, whether it is drawn or carried. Every
+// output writes it so.
+TEST_F(AttackLinesTest, AGreatswordCarriedBesideALongswordDealsItsTwoHandedDamage) {
+  character c("Brand");
+  Make(c, "Human", {18, 10, 12, 10, 10, 10}, "Fighter", 8);
+  Buy(c, "Longsword", kEquipMainHand);
+  Buy(c, "Greatsword", kEquipNone);
+  const Outputs o = OutputsOf(c);
+  EXPECT_EQ(o.attack, "Longsword +12 melee (1d8+4, 19-20(x2)) or Greatsword +12 melee (2d6+6, 19-20(x2))");
+  EXPECT_EQ(o.fullAttack, "Longsword +12/+7 melee (1d8+4, 19-20(x2)) or Greatsword +12/+7 melee (2d6+6, 19-20(x2))");
+  ASSERT_EQ(o.weapons.size(), 2u);
+  EXPECT_EQ(o.weapons[1],
+            (std::vector<std::string>{"Greatsword", "+12", "+12/+7", "2d6+6", "19-20(x2)", "melee", "8 lbs."}));
+  EXPECT_NE(o.rtf.find("Greatsword +12/+7 (2d6+6 19-20(x2))"), std::string::npos) << o.rtf;
+  const std::vector<std::string> printed = PrintedWeaponRow(c, 1);
+  ASSERT_GE(printed.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{printed[0], printed[1], printed[2]}),
+            (std::vector<std::string>{"Greatsword", "+12/+7", "2d6+6"}));
+}
+
+// A human fighter 1 (martial weapons) with Str 10 swings a bastard sword in both
+// hands as a martial weapon: base attack +1 for 1d10, the one attack and the full
+// attack alike, and with a buckler strapped on, 1 less for the arm it takes.
+TEST_F(AttackLinesTest, ABastardSwordInBothHandsIsAMartialWeaponInEveryLine) {
+  for (const bool buckler : {false, true}) {
+    SCOPED_TRACE(buckler ? "with a buckler" : "without");
+    character c("Brand");
+    Make(c, "Human", {10, 10, 12, 10, 10, 10}, "Fighter", 1);
+    Buy(c, "Bastard Sword", kEquipTwoHands);
+    if (buckler) Buy(c, "Buckler", kEquipShield);
+    const Outputs o = OutputsOf(c);
+    const std::string line = std::string("Bastard Sword ") + (buckler ? "+0" : "+1") + " melee (1d10, 19-20(x2))";
+    EXPECT_EQ(o.attack, line);
+    EXPECT_EQ(o.fullAttack, line);
+  }
+}
+
 }  // namespace

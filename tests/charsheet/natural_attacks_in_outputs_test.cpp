@@ -288,4 +288,47 @@ TEST_F(NaturalAttacksInOutputsTest, AnUnarmedVampireFighterSlamsWithTheShippedSl
   EXPECT_EQ(PrintedRowOf(c, "Slam").at(1), "+14");
 }
 
+// A claw bought before the template: a human fighter 8 with Str 16 (+3) strikes
+// with it alone, +11 and half again his Strength, 1d4+4. As a red half-dragon
+// his body has the template's two claws and its bite, and he strikes with
+// those, as every half-dragon does (the table above): the bought claw is kept,
+// out of force, and no output lists it beside them. With the template gone it
+// strikes again.
+TEST_F(NaturalAttacksInOutputsTest, AClawBoughtBeforeTheTemplateGivesWayToTheTemplatesClaws) {
+  for (const bool armed : {false, true}) {
+    SCOPED_TRACE(armed ? "with a longsword" : "unarmed");
+    character c("Sariel");
+    Make(c, "Human", {16, 10, 12, 10, 10, 10}, "Fighter", 8);
+    Buy(c, "Claw", kEquipNone);
+    if (armed) Buy(c, "Longsword", kEquipMainHand);
+    const Outputs before = OutputsOf(c);
+    const std::string alone = "Claw +11 melee (1d4+4, (x2))";
+    EXPECT_EQ(before.fullAttack, armed ? "Longsword +11/+6 melee (1d8+3, 19-20(x2)) or " + alone : alone);
+
+    ASSERT_TRUE(c.TakeTemplate("Red Half-Dragon"));
+    const Outputs o = OutputsOf(c);
+    const TemplateCase& halfDragon = kCases.front();
+    EXPECT_EQ(o.attack, armed ? halfDragon.armed[0].attack : halfDragon.unarmedAttack);
+    EXPECT_EQ(o.fullAttack, armed ? std::string(halfDragon.armed[0].fullAttack) : Joined(halfDragon.unarmed));
+    std::vector<std::string> named;
+    for (const std::vector<std::string>& row : o.weapons) named.push_back(row.front());
+    EXPECT_EQ(named, armed ? (std::vector<std::string>{"Longsword", "(2 x)Claw", "Bite"})
+                           : (std::vector<std::string>{"(2 x)Claw", "Bite"}));
+    std::vector<std::string> printed;
+    for (int row = 0; row < 4; ++row) printed.push_back(PrintedWeaponRow(c, row).front());
+    EXPECT_EQ(printed, armed ? (std::vector<std::string>{"Longsword", "(2 x)Claw", "Bite", "<none>"})
+                             : (std::vector<std::string>{"(2 x)Claw", "Bite", "<none>", "<none>"}));
+    // The RTF statblock names one claw of two beside the longsword, as the full attack does.
+    EXPECT_NE(o.rtf.find(armed ? "Atks: Longsword +15/+10 (1d8+7 19-20(x2)), Claw +10 (1d4+3 (x2)), Bite +10 (1d6+3 "
+                                 "(x2))\n"
+                               : "Atks: (2 x)Claw +15 (1d4+7 (x2)), Bite +10 (1d6+3 (x2))\n"),
+              std::string::npos)
+        << o.rtf;
+    EXPECT_NE(c.ItemsCarried.FindByDisplayName("Claw"), -1) << "kept";
+
+    ASSERT_TRUE(c.RemoveFeat("Red Half-Dragon"));
+    EXPECT_EQ(OutputsOf(c).fullAttack, before.fullAttack);
+  }
+}
+
 }  // namespace

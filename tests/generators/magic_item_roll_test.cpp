@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "character/affect_types.h"
 #include "character/item_filters.h"
 #include "platform/random.h"
 #include "tests/generators/magic_fixture.h"
@@ -330,6 +331,20 @@ TEST_F(MagicItemRollTest, ASpecificWeaponKeepsItsEntryKindAndCasterLevel) {
   EXPECT_EQ(item.objectName, "Longsword");
   EXPECT_EQ(item.casterLevel, 18);
   EXPECT_EQ(item.cost, 12063500);  // the entry's price: 120,635 gp
+}
+
+// A specific weapon rolled carries what its entry gives, as one chosen or
+// picked does: an oathbow its +2 Mighty rating.
+TEST_F(MagicItemRollTest, ARolledSpecificBowKeepsItsEntrysMightyRating) {
+  WeaponTables();
+  RGMagicSpecial oathbow = WithObject(Entry("Oathbow", 2, Minor(1), kMagicCommonRanged), "Composite Longbow");
+  oathbow.affects.Add(MakeAffect("Mighty", kAffectMighty, 2));
+  Table("Specific Weapons", {oathbow}, 1);
+  ScriptDice(100, {1, 25, 1});
+  RGMagicItem item;
+  ASSERT_TRUE(Tables().RollItem(0, item, -1));
+  EXPECT_EQ(item.name, "Oathbow");
+  EXPECT_EQ(item.GetMighty(), 2);
 }
 
 // ---- scrolls ----

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "character/affect_types.h"
 #include "character/character.h"
 #include "character/gear_trade.h"
 #include "generators/magic_items.h"
@@ -33,10 +35,17 @@ struct Specific {
   bool masterwork;
   int weight;
   int maxDex = 0, check = 0, spellFailure = 0, type = -1, speed = 0;
+  int mighty = 0;  // a composite bow's Mighty rating, shown after its name
 };
 
 Specific Weapon(const char* name, int gold, int bonus, bool masterwork, int pounds20) {
   return {name, gold, bonus, masterwork, pounds20};
+}
+// The SRD's oathbow is a +2 composite longbow (+2 Str bonus).
+Specific MightyWeapon(const char* name, int gold, int bonus, int pounds20, int rating) {
+  Specific made{name, gold, bonus, true, pounds20};
+  made.mighty = rating;
+  return made;
 }
 Specific Armor(const char* name, int gold, int bonus, int pounds20, int maxDex, int check, int failure, int type) {
   return {name, gold, bonus, true, pounds20, maxDex, check, failure, type, type == 0 ? 30 : 20};
@@ -47,7 +56,7 @@ Specific Shield(const char* name, int gold, int bonus, int pounds20, int check, 
 
 // Weights: dagger 1 lb., longsword 4, javelin 2, battleaxe 6, trident 4,
 // two-bladed sword 10, short sword 2, composite longbow 3, heavy mace 8,
-// greataxe 12, scimitar 4, rapier 2, bastard sword 6, greatsword 8, warhammer 5;
+// greataxe 12, scimitar 4, rapier 2, greatsword 8, warhammer 5;
 // twenty arrows 3 lb., ten bolts 1 lb.
 const std::vector<Specific> kWeapons = {
     Weapon("Sleep Arrow", 132, 1, true, 3),
@@ -70,13 +79,14 @@ const std::vector<Specific> kWeapons = {
     Weapon("Sword of Subtlety", 22310, 1, true, 40),
     Weapon("Sword of the Planes", 22315, 1, true, 80),
     Weapon("Nine Lives Stealer", 23057, 2, true, 80),
-    Weapon("Oathbow", 25600, 2, true, 60),
+    MightyWeapon("Oathbow", 25600, 2, 60, 2),
     Weapon("Sword of Life Stealing", 25715, 2, true, 80),
     Weapon("Mace of Terror", 38552, 2, true, 160),
     Weapon("Life-Drinker", 40320, 1, true, 240),
     Weapon("Sylvan Scimitar", 47315, 3, true, 80),
     Weapon("Rapier of Puncturing", 50320, 2, true, 40),
-    Weapon("Sun Blade", 50335, 2, true, 120),
+    // A sun blade weighs what the short sword it is wielded as weighs.
+    Weapon("Sun Blade", 50335, 2, true, 40),
     Weapon("Frost Brand", 54475, 3, true, 160),
     Weapon("Dwarven Thrower", 60312, 2, true, 100),
     Weapon("Luck Blade (1 Wish)", 62360, 2, true, 40),
@@ -214,7 +224,8 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
         seen.weight += other.weight;
         EXPECT_EQ(other.bonus, k.bonus);
       }
-      EXPECT_EQ(seen.name, k.bonus > 0 ? "+" + std::to_string(k.bonus) + " " + k.name : std::string(k.name));
+      EXPECT_EQ(seen.name, (k.bonus > 0 ? "+" + std::to_string(k.bonus) + " " + k.name : std::string(k.name)) +
+                               (k.mighty > 0 ? " (Mighty +" + std::to_string(k.mighty) + ")" : ""));
       EXPECT_EQ(seen.price, k.gold * kGold);
       EXPECT_EQ(seen.bonus, k.bonus);
       EXPECT_EQ(seen.masterwork, k.masterwork);
@@ -347,6 +358,102 @@ TEST_F(SpecificArmsFilesTest, AMithralShirtAndShieldWornGiveTheirOwnFigures) {
   EXPECT_EQ(maxDex, 6);
   EXPECT_EQ(c.GetArmorCheckPenalty(), 0);
   EXPECT_EQ(c.GetSpellFailure(), 15);
+}
+
+// A sun blade is a +2 bastard sword wielded as a short sword: whoever is
+// proficient with either is proficient with it, it is light for a Medium
+// wielder, and Weapon Focus in either applies once. Bought and drawn in the
+// main hand by a human of Str 10: a fighter 1 (martial weapons) attacks at
+// 1 + 2 = +3, a rogue 1 (the short sword among its weapons) at 0 + 2 = +2, a
+// wizard 1 (neither) at 0 + 2 - 4 = -2, each for 1d10+2 at 19-20. A fighter 1
+// with Weapon Focus (Short Sword) or (Bastard Sword), or both, at +4. In the
+// off hand beside a longsword, light: -4 and -8, the longsword 1 - 4 = -3 and
+// the sun blade 1 + 2 - 8 = -5.
+TEST_F(SpecificArmsFilesTest, ASunBladeIsWieldedAsAShortSword) {
+  const struct {
+    const char* className;
+    std::vector<const char*> feats;
+    const char* attack;
+  } cases[] = {
+      {"Fighter", {}, "+3"},
+      {"Rogue", {}, "+2"},
+      {"Wizard", {}, "-2"},
+      {"Fighter", {"Weapon Focus (Short Sword)"}, "+4"},
+      {"Fighter", {"Weapon Focus (Bastard Sword)"}, "+4"},
+      {"Fighter", {"Weapon Focus (Short Sword)", "Weapon Focus (Bastard Sword)"}, "+4"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.className) + " with " + std::to_string(k.feats.size()) + " feats");
+    character c = ShippedHuman(k.className, 1, 10);
+    c.AddClassFreeFeats(c.CurrentClass);
+    for (const char* feat : k.feats) {
+      std::string name, choice;
+      TConfigData::SplitNameAndChoice(feat, name, choice);
+      ASSERT_TRUE(c.AddFeat(name, choice, -1, kPickAllFree, {})) << feat;
+    }
+    c.Coins.SetValue(60000 * kGold);
+    ASSERT_TRUE(Buy(c, Tables()[0], "Sun Blade"));
+    const int blade = c.ItemsCarried.Count() - 1;
+    c.ItemsCarried.SetEquipState(blade, kEquipMainHand);
+    EXPECT_EQ(c.GetWeaponAttackText(blade), k.attack);
+    EXPECT_EQ(c.GetWeaponDamageText(blade), "1d10+2");
+    EXPECT_TRUE(c.IsLightForWielder(blade));
+  }
+  character c = ShippedHuman("Fighter", 1, 10);
+  c.AddClassFreeFeats(c.CurrentClass);
+  c.Coins.SetValue(60000 * kGold);
+  ASSERT_TRUE(Buy(c, Tables()[0], "Sun Blade"));
+  const int blade = c.ItemsCarried.Count() - 1;
+  ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject("Longsword", false), true, 1), gear::TradeResult::Done);
+  const int longsword = c.ItemsCarried.Count() - 1;
+  c.ItemsCarried.SetEquipState(longsword, kEquipMainHand);
+  c.ItemsCarried.SetEquipState(blade, kEquipOffHand);
+  EXPECT_EQ(c.GetWeaponAttackText(longsword), "-3");
+  EXPECT_EQ(c.GetWeaponAttackText(blade), "-5");
+}
+
+// The SRD's oathbow is a +2 composite longbow (+2 Str bonus): a Strength bonus
+// counts up to +2, a penalty in full, whatever the purse. Bought and drawn by a
+// human fighter 8 (base attack +8, Dex 10): +10/+5 for 1d8+2 and the Strength
+// it may take, 1d8+4 at Str 18 (+4, held to 2), 1d8+3 at Str 12 (+1), 1d8+1 at
+// Str 8 (-1). Its rating is its make: the gear page changes it for nothing.
+// Stored by an earlier version without the rating, it takes it when read, and
+// reading says so.
+TEST_F(SpecificArmsFilesTest, AnOathbowIsACompositeLongbowOfMightyTwo) {
+  character c = ShippedHuman("Fighter", 8, 10);
+  c.AddClassFreeFeats(c.CurrentClass);
+  c.Coins.SetValue(30000 * kGold);
+  ASSERT_TRUE(Buy(c, Tables()[0], "Oathbow"));
+  const int bow = c.ItemsCarried.Count() - 1;
+  c.ItemsCarried.SetEquipState(bow, kEquipTwoHands);
+  EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(bow)].GetDisplayName(), "+2 Oathbow (Mighty +2)");
+  for (const auto& [strength, damage] : std::vector<std::pair<int, const char*>>{
+           {18, "1d8+4"}, {12, "1d8+3"}, {10, "1d8+2"}, {8, "1d8+1"}}) {
+    c.SetAbilityScore(kStrength, strength);
+    EXPECT_EQ(c.GetWeaponDamageText(bow), damage) << "Str " << strength;
+    EXPECT_EQ(c.GetWeaponAttackText(bow), "+10/+5");
+  }
+  const int paid = c.Coins.GetTotalValue();
+  EXPECT_EQ(gear::SetMightyPaid(c, bow, 4), gear::TradeResult::NotApplicable);
+  EXPECT_EQ(c.ItemsCarried[static_cast<std::size_t>(bow)].GetMighty(), 2);
+  EXPECT_EQ(c.Coins.GetTotalValue(), paid);
+
+  c.SetAbilityScore(kStrength, 18);
+  ItemCarried& held = c.ItemsCarried[static_cast<std::size_t>(bow)];
+  for (RGAffects* affects : {&held.Affects, &held.MagicItem->affects})
+    std::erase_if(affects->Items, [](const RGAffect& a) { return a.Type == kAffectMighty; });
+  ASSERT_EQ(c.GetWeaponDamageText(bow), "1d8+2");
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    const std::string path = TempPath(document ? "oathbow.xml" : "oathbow.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    ReadFresh(document, path, back);
+    ASSERT_EQ(back.ItemsCarried.Count(), 1);
+    EXPECT_EQ(back.GetWeaponDamageText(0), "1d8+4");
+    EXPECT_EQ(back.BroughtUpToDate,
+              std::vector<std::string>{"the item \"+2 Oathbow (Mighty +2)\": what it gives its wearer"});
+  }
 }
 
 }  // namespace

@@ -632,6 +632,41 @@ TEST_F(ShippedRuleUpdatesTest, TheSlayingArrowsTakeTheirBonusUnlessTheUserGaveOn
   EXPECT_EQ(slaying.bonus, 0) << "an update comes once";
 }
 
+// Rules converted while the oathbow had no Mighty rating take the shipped one,
+// +2 as the SRD's "+2 composite longbow (+2 Str bonus)", once; an oathbow the
+// user gave a rating of their own keeps it.
+TEST_F(ShippedRuleUpdatesTest, TheOathbowTakesItsMightyRatingUnlessTheUserGaveOne) {
+  TConfigData text;
+  ASSERT_TRUE(text.ReadTextConfig(ShippedDataPath("default.vmc").string(), true));
+  const RGMagicSpecials& shippedTable = *text.MagicTables.FindTable("Specific Weapons");
+  const RGMagicSpecial& shipped = shippedTable.Entries[static_cast<std::size_t>(shippedTable.IndexOfName("Oathbow"))];
+  ASSERT_NE(shipped.affects.FindNthOfType(kAffectMighty, 0), nullptr);
+  EXPECT_EQ(shipped.affects.FindNthOfType(kAffectMighty, 0)->Value, 2);
+  RGMagicSpecials& table = *gConfigData->MagicTables.FindTable("Specific Weapons");
+  RGMagicSpecial& oathbow = table.Entries[static_cast<std::size_t>(table.IndexOfName("Oathbow"))];
+  for (const int own : {0, 3}) {
+    SCOPED_TRACE(own ? "the user's own rating" : "no rating");
+    oathbow.affects.Items.clear();
+    if (own) {
+      RGAffect rating("Mighty");
+      rating.Type = kAffectMighty;
+      rating.Value = own;
+      oathbow.affects.Add(rating);
+    }
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("oathbow-mighty"));
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"oathbow-mighty"});
+    ASSERT_EQ(oathbow.affects.Count(), 1);
+    EXPECT_EQ(oathbow.affects[0].Type, kAffectMighty);
+    EXPECT_EQ(oathbow.affects[0].Value, own ? own : 2);
+    EXPECT_EQ(outcome.changes, own ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"the magic item \"Oathbow\": what it gives its wearer"});
+  }
+  oathbow.affects.Items.clear();
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+  EXPECT_TRUE(oathbow.affects.Empty()) << "an update comes once";
+}
+
 // Rules converted while keen went on any weapon take the shipped rules' criteria
 // (piercing or slashing weapons), once; a keen the user gave criteria of their own keeps them.
 TEST_F(ShippedRuleUpdatesTest, KeenGainsItsCriteriaOnce) {
