@@ -59,6 +59,7 @@ void SetRaceKeepingRecord(character& c, const race_data& race, std::string_view 
   c.ItemsCarried = kept.ItemsCarried;
   c.Coins = kept.Coins;
   c.ClassFeatures = kept.ClassFeatures;
+  c.HeldFeatures = kept.HeldFeatures;
   c.RaceSkills = kept.RaceSkills;
   c.ClassLevels = kept.ClassLevels;
   c.SkillsPicked = kept.SkillsPicked;
@@ -459,6 +460,12 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
 // feats give again once read: one stored feature per such ability is left out,
 // so a character does not gain a copy of them at every load.
 static void KeepStoredFeatures(character& who, std::vector<RGClassFeature> features) {
+  // What a template holds out of force is kept apart, as it was written.
+  std::erase_if(features, [&](RGClassFeature& f) {
+    if ((f.Flags & kFeatureHeldOutOfForce) == 0) return false;
+    who.HeldFeatures.Add(std::move(f));
+    return true;
+  });
   RGClassFeature granted;
   for (int n = 0; n < 1000 && who.GetFeatSpecialAbility(n, granted, -1); ++n) {
     auto copy = std::find_if(features.rbegin(), features.rend(),
@@ -492,6 +499,8 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       for (xmlNode* child = e->children; child; child = child->next)
         if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child, otherHeads);
       if (!otherHeads.empty()) LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::OtherHeadsText(otherHeads));
+      if (const std::vector<std::string> marked = who.ItemsCarried.MendSpecificMarks(); !marked.empty())
+        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::SpecificMarksText(marked));
       if (const std::vector<std::string> repriced = who.ItemsCarried.MendAmmunitionPrices(); !repriced.empty())
         LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::AmmunitionPricesText(repriced));
       readItems = true;
