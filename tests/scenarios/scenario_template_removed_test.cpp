@@ -212,3 +212,31 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
   const std::regex level("<vmxml:Level Value=\"([0-9]+)\" Class=\"Rogue\"");
   EXPECT_EQ(std::distance(std::sregex_iterator(saved.begin(), saved.end(), level), std::sregex_iterator()), 7);
 }
+
+// A human wizard 1 from the character wizard, whose school and the schools it
+// gave up the wizard chose, made a skeleton and the template taken away on the
+// feats page: the school comes back as it was chosen, no question asked; the
+// statblock's feats name it as before the template.
+TEST_F(TemplateRemovedScenario, ASkeletonWizardTakenAwayKeepsItsSchool) {
+  ScenarioProgram program(Folder());
+  ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
+  // Level 1, Human, Wizard, the first wizard's profession.
+  const std::string name = MadeInTheWizard(program, {"Tab", "Tab", "1", "Tab", "Home", "Tab", "W", "Down", "Tab", "W"});
+  ASSERT_FALSE(name.empty()) << "no character window opened maximised";
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  program.Screenshot("template-wizard-feats");
+  const std::string feats = StatblockLine(ExportedStatblock(program), "Feats");
+  ASSERT_FALSE(feats.empty());
+
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+  ASSERT_TRUE(TemplateScenarioTake(program, "Skeleton"));
+  // A first level's die is at its most: a d12 is larger, so the question comes.
+  ASSERT_TRUE(program.WaitForFocus("Hit Points")) << "no question whether to roll again";
+  ASSERT_TRUE(program.PressToClose("alt+n"));
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  program.Screenshot("template-wizard-skeleton-feats");
+  ASSERT_TRUE(TemplateScenarioRemove(program, "Skeleton"));
+  program.Screenshot("template-wizard-removed-feats");
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  EXPECT_EQ(StatblockLine(ExportedStatblock(program), "Feats"), feats);
+}

@@ -17,34 +17,25 @@
 #include "rules/config_data.h"
 #include "rules/feat_picks.h"
 #include "rules/item_carried.h"
-#include "tests/support/shipped_rules.h"
-#include "tests/support/vellumar_test.h"
-#include "xmldata/character_document.h"
-#include "xmldata/xml_config.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class EarlierReleaseFilesTest : public OnShippedRulesNoDocumentTest {
+class EarlierReleaseFilesTest : public ShippedCharacterFilesTest {
  protected:
   // Saved in the form, then read into a new character; with `earlier` the marks
   // this release writes and an earlier one did not are taken out first.
   void SaveAndRead(character& c, bool document, character& into, bool earlier = false) {
     const std::string path = TempPath(document ? "earlier.xml" : "earlier.ch5").string();
-    ASSERT_TRUE(document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path));
+    ASSERT_TRUE(Save(c, document, path));
     if (earlier) {
       const std::string text = ReadBytes(path);
       std::ofstream(path, std::ios::binary | std::ios::trunc)
           << std::regex_replace(text, std::regex(R"( (In-Force|Shown)="[^"]*")"), "");
     }
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
-    } else {
-      ASSERT_TRUE(into.LoadCharacterFile(path));
-    }
+    Read(document, path, into);
   }
 
   static Strings Features(character& c) {

@@ -21,11 +21,7 @@
 #include "rules/config_data.h"
 #include "rules/feat_picks.h"
 #include "rules/feats.h"
-#include "tests/support/shipped_rules.h"
-#include "tests/support/vellumar_test.h"
-#include "xmldata/character_document.h"
-#include "xmldata/xml_config.h"
-#include "xmldata/xml_globals.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
 
@@ -115,13 +111,8 @@ class Player {
   Strings wanted_;
 };
 
-class TemplateHeldChoicesTest : public OnShippedRulesTest {
+class TemplateHeldChoicesTest : public ShippedCharacterFilesTest {
  protected:
-  void TearDown() override {
-    gXmlConfig.TakeDocument();
-    OnShippedRulesTest::TearDown();
-  }
-
   // A human of the class with 14 in every ability (16 Intelligence for a
   // wizard), its levels taken as the window's Advance takes them, the player
   // answering every choice.
@@ -145,12 +136,7 @@ class TemplateHeldChoicesTest : public OnShippedRulesTest {
     const std::string path = TempPath(document ? "held.xml" : "held.ch5").string();
     ASSERT_TRUE(document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path));
     ScopedRequestAnswerer answers(into, [&](int kind, void* object) { return player.Answer(into, kind, object); });
-    if (document) {
-      ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-      RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), into);
-    } else {
-      ASSERT_TRUE(into.LoadCharacterFile(path));
-    }
+    Read(document, path, into);
   }
 
   static void Reduce(character& c) {
@@ -277,8 +263,7 @@ TEST_F(TemplateHeldChoicesTest, WhatATemplateHoldsIsInTheElementsAnEarlierReader
   // Saved again by a release that knows no mark.
   std::ofstream(path, std::ios::binary | std::ios::trunc) << std::regex_replace(written, std::regex(" In-Force=\"No\""), "");
   character back("Loaded Character");
-  ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
-  RGXMLCharacter(path).Read(gXmlConfig.TakeDocument(), back);
+  Read(true, path, back);
   EXPECT_TRUE(ChosenOf(back).features.empty());
   EXPECT_EQ(back.GetSkillRanks(hide, true), 0.0f);
   ASSERT_TRUE(back.RemoveFeatWithDependents("Skeleton"));
