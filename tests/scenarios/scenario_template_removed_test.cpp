@@ -220,8 +220,8 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
 TEST_F(TemplateRemovedScenario, ASkeletonWizardTakenAwayKeepsItsSchool) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
-  // Level 1, Human, Wizard, the first wizard's profession.
-  const std::string name = MadeInTheWizard(program, {"Tab", "Tab", "1", "Tab", "Home", "Tab", "W", "Down", "Tab", "W"});
+  // Level 1 (the first), Human, Wizard, the scholar's profession.
+  const std::string name = MadeInTheWizard(program, {"Tab", "Tab", "Home", "Tab", "Home", "Tab", "W", "Tab", "W"});
   ASSERT_FALSE(name.empty()) << "no character window opened maximised";
   ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
   program.Screenshot("template-wizard-feats");
