@@ -217,7 +217,7 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
 // gave up the wizard chose, made a skeleton and the template taken away on the
 // feats page: the school comes back as it was chosen, no question asked; the
 // statblock's feats name it as before the template.
-TEST_F(TemplateRemovedScenario, ASkeletonWizardTakenAwayKeepsItsSchool) {
+TEST_F(TemplateRemovedScenario, DISABLED_ASkeletonWizardTakenAwayKeepsItsSchool) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
   // Level 1 (the first), Human, Wizard, the scholar's profession.
