@@ -113,12 +113,12 @@ class Player {
 
 class TemplateHeldChoicesTest : public ShippedCharacterFilesTest {
  protected:
-  // A human of the class with 14 in every ability (16 Intelligence for a
-  // wizard), its levels taken as the window's Advance takes them, the player
-  // answering every choice.
-  static character Built(const char* cls, int levels, Player& player) {
+  // A human (or one of the race) of the class with 14 in every ability (16
+  // Intelligence for a wizard), its levels taken as the window's Advance takes
+  // them, the player answering every choice.
+  static character Built(const char* cls, int levels, Player& player, const char* race = "Human") {
     character c(cls);
-    c.SetRace(*gConfigData->RaceByName("Human"));
+    c.SetRace(*gConfigData->RaceByName(race));
     for (int i = 0; i < c.AbilityCount(); ++i) c.SetAbilityScore(i, i == kIntelligence ? 16 : 14);
     const int index = gConfigData->FindClass(cls, false);
     ScopedRequestAnswerer answers(c, [&](int kind, void* object) { return player.Answer(c, kind, object); });
@@ -229,6 +229,35 @@ TEST_F(TemplateHeldChoicesTest, AFeaturesChoiceComesBackAsChosenWhenTheTemplateG
         }
       }
     }
+  }
+}
+
+// A race taken while a skeleton holds gives, when the template goes, what that
+// race gives, and nothing of the race before: a human conjurer 2 made a
+// skeleton, then a gnome, is a gnome conjurer 2 once the template is taken
+// away, the school as chosen and no question asked; so too after a save under
+// the template in either file form.
+TEST_F(TemplateHeldChoicesTest, ARaceTakenUnderTheTemplateIsWholeWhenItGoes) {
+  Player player({"Conjurer", "Enchantment", "Necromancy"});
+  const character human = Built("Wizard", 2, player);
+  character gnome = Built("Wizard", 2, player, "Gnome");
+  const Chosen asGnome = ChosenOf(gnome);
+  const char* files[] = {"memory", "a document", "a text file"};
+  for (int file = 0; file < 3; ++file) {
+    SCOPED_TRACE(std::string("kept in ") + files[file]);
+    character c = human;
+    ui.answers = {platform::IDNO};
+    ASSERT_TRUE(c.TakeTemplate("Skeleton"));
+    // Nobody is there to answer: a pick list offered fails the test.
+    Player nobody({});
+    ScopedRequestAnswerer asked(c, [&](int kind, void* object) { return nobody.Answer(c, kind, object); });
+    c.SetRace(*gConfigData->RaceByName("Gnome"));
+    character held("Loaded Character");
+    if (file > 0) SavedAndRead(c, file == 1, nobody, held);
+    else held = c;
+    ScopedRequestAnswerer answers(held, [&](int kind, void* object) { return nobody.Answer(held, kind, object); });
+    ASSERT_TRUE(held.RemoveFeatWithDependents("Skeleton"));
+    EXPECT_EQ(ChosenOf(held), asGnome);
   }
 }
 
