@@ -418,18 +418,16 @@ class character : public CharacterRecord,
   // skeleton, a zombie) makes it always neutral evil while it holds; otherwise,
   // and once it goes, the character's own (Alignment), which it never changes.
   int ShownAlignment();
-  // Gives the race and class features the race and the levels held give that the
-  // character lacks and nothing takes away now, each with the feats it gives: a
-  // template gone gives back what it took. The features given, as the user reads them.
-  std::vector<std::string> RestoreFeatures();
-  // Gives the race and class features the race and the levels held give that
-  // the character lacks altogether, as an earlier release left a character whose
-  // template it took away; never one held under another name at the same level.
+  // Gives back, as they were chosen, the features held out of force that nothing
+  // takes away now (a template gone); then gives, each with the feats it gives,
+  // the race and class features the race and the levels held give that the
+  // character lacks altogether, as an earlier release left a character whose
+  // template it took away, never one held under another name at the same level.
   // The features given, as the user reads them.
-  std::vector<std::string> GiveLackingFeatures();
+  std::vector<std::string> RestoreFeatures();
   // Holds out of force (in HeldFeatures) the features of the source (race,
-  // class, or 0 for both) that a template or rule takes now; those held.
-  std::vector<RGClassFeature> HoldFeaturesTakenAway(int source);
+  // class, or 0 for both) that a template or rule takes now.
+  void HoldFeaturesTakenAway(int source);
   // Whether a template or rule the character holds takes the feature away now.
   bool FeatureTakenAway(const RGClassFeature& feature);
   // Moves the features read with the held mark into HeldFeatures.
@@ -1088,6 +1086,10 @@ class character : public CharacterRecord,
   void GiveFeaturesFeats(const RGClassFeature& feature);
   // Puts the features in the order a character built level by level holds them.
   void OrderRestoredFeatures();
+  // Moves the features `moves` picks, in their order, into HeldFeatures marked
+  // as held out of force (`hold`), or back among those in force, unmarked; each
+  // is moved before the next is tested. Those moved.
+  std::vector<RGClassFeature> MoveFeatures(bool hold, const std::function<bool(const RGClassFeature&)>& moves);
   // Takes from both lists, one at a time, the features that are lost, with the feats they gave.
   void EraseLostFeatures(const std::function<bool(const RGClassFeature&)>& lost);
   // Takes one feature of the level from `held`; false when none is of that level.

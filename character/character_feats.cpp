@@ -533,7 +533,6 @@ void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
   // What a template held of the classes and the race comes back as it was; what
   // an earlier release took for good is built from them.
   RestoreFeatures();
-  GiveLackingFeatures();
   TakeItemsOfFeatsGone();
   const std::vector<std::string> fitted = FitHitPointRollsToDice();
   if (fitted.empty()) return;

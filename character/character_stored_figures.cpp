@@ -86,8 +86,8 @@ void character::BringRecordsUpToDate() {
   }
   // What a template held comes back once it has gone; a template taken away by
   // an earlier release left its features gone for good.
-  for (const std::vector<std::string>& restored : {RestoreFeatures(), GiveLackingFeatures()})
-    BroughtUpToDate.insert(BroughtUpToDate.end(), restored.begin(), restored.end());
+  const std::vector<std::string> restored = RestoreFeatures();
+  BroughtUpToDate.insert(BroughtUpToDate.end(), restored.begin(), restored.end());
   GiveTemplatesWhatTheyTake();
   for (const std::string& item : FitHandsToTwo())
     BroughtUpToDate.push_back("the item \"" + item + "\", for which no hand is left: carried");
@@ -121,6 +121,7 @@ void character::GiveTemplatesWhatTheyTake() {
     BroughtUpToDate.push_back("the feat \"" + given.DisplayName + "\", which \"" + given.GivenBy + "\" gives");
   }
   HoldFeaturesTakenAway(0);
+  // Held here, or already by the feats given (each adding of a feat holds what a template takes).
   for (std::size_t i = heldBefore; i < HeldFeatures.Items.size(); ++i)
     BroughtUpToDate.push_back(FeatureOrigin(HeldFeatures.Items[i]) + ", which a template takes: held out of force");
 }

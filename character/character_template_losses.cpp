@@ -100,23 +100,33 @@ bool character::FeatureTakenAway(const RGClassFeature& feature) {
   return feature.Source == kFeatureFromClass && ClassLevelsDropped();
 }
 
-std::vector<RGClassFeature> character::HoldFeaturesTakenAway(int source) {
-  std::vector<RGClassFeature> held;
-  for (std::size_t i = 0; i < ClassFeatures.Items.size();) {
-    RGClassFeature& f = ClassFeatures.Items[i];
-    // A feature of a class the loaded rules lack is kept as read, by that class's name.
-    const bool ofSource = source == 0 ? f.Source == kFeatureFromRace || f.Source == kFeatureFromClass
-                                      : f.Source == source;
-    if (!ofSource || !f.KeptClass.empty() || !FeatureTakenAway(f)) {
+void character::HoldFeaturesTakenAway(int source) {
+  // A feature of a class the loaded rules lack is kept as read, by that class's name.
+  MoveFeatures(true, [&](const RGClassFeature& f) {
+    const bool ofSource =
+        source == 0 ? f.Source == kFeatureFromRace || f.Source == kFeatureFromClass : f.Source == source;
+    return ofSource && f.KeptClass.empty() && FeatureTakenAway(f);
+  });
+}
+
+std::vector<RGClassFeature> character::MoveFeatures(bool hold,
+                                                    const std::function<bool(const RGClassFeature&)>& moves) {
+  RGClassFeatures& from = hold ? ClassFeatures : HeldFeatures;
+  RGClassFeatures& to = hold ? HeldFeatures : ClassFeatures;
+  std::vector<RGClassFeature> moved;
+  for (std::size_t i = 0; i < from.Items.size();) {
+    if (!moves(from.Items[i])) {
       ++i;
       continue;
     }
-    f.Flags |= kFeatureHeldOutOfForce;
-    HeldFeatures.Add(std::move(f));
-    ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
-    held.push_back(HeldFeatures.Items.back());
+    RGClassFeature feature = std::move(from.Items[i]);
+    from.Items.erase(from.Items.begin() + static_cast<std::ptrdiff_t>(i));
+    if (hold) feature.Flags |= kFeatureHeldOutOfForce;
+    else feature.Flags &= ~kFeatureHeldOutOfForce;
+    to.Add(feature);
+    moved.push_back(std::move(feature));
   }
-  return held;
+  return moved;
 }
 
 void character::EraseLostFeatures(const std::function<bool(const RGClassFeature&)>& lost) {
@@ -136,14 +146,7 @@ void character::EraseLostFeatures(const std::function<bool(const RGClassFeature&
 }
 
 void character::SeparateHeldFeatures() {
-  for (std::size_t i = 0; i < ClassFeatures.Items.size();) {
-    if ((ClassFeatures.Items[i].Flags & kFeatureHeldOutOfForce) == 0) {
-      ++i;
-      continue;
-    }
-    HeldFeatures.Add(std::move(ClassFeatures.Items[i]));
-    ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
-  }
+  MoveFeatures(true, [](const RGClassFeature& f) { return (f.Flags & kFeatureHeldOutOfForce) != 0; });
 }
 
 std::string character::FeatureOrigin(const RGClassFeature& feature) const {
@@ -233,32 +236,17 @@ std::vector<std::string> character::RestoreFeatures() {
   if (restoringFeatures_) return restored;
   restoringFeatures_ = true;
   // What a template held comes back as it was, choices and all.
-  for (std::size_t i = 0; i < HeldFeatures.Items.size();) {
-    RGClassFeature& f = HeldFeatures.Items[i];
-    if (FeatureTakenAway(f)) {
-      ++i;
-      continue;
-    }
-    f.Flags &= ~kFeatureHeldOutOfForce;
-    restored.push_back(FeatureOrigin(f));
-    ClassFeatures.Add(std::move(f));
-    HeldFeatures.Items.erase(HeldFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
+  const auto inForce = [this](const RGClassFeature& f) { return !FeatureTakenAway(f); };
+  for (const RGClassFeature& feature : MoveFeatures(false, inForce)) restored.push_back(FeatureOrigin(feature));
+  // What an earlier release took for good is built from the race and the levels.
+  if (TotalAffects(kAffectNoFeatures) == 0) {
+    for (const RGClassFeature& feature : GiveMissingRaceFeatures()) restored.push_back(FeatureOrigin(feature));
+    for (const RGClassFeature& feature : GiveMissingClassFeatures(true)) restored.push_back(FeatureOrigin(feature));
   }
   // In their places, as a character built level by level holds them.
   if (!restored.empty()) OrderRestoredFeatures();
   restoringFeatures_ = false;
   return restored;
-}
-
-std::vector<std::string> character::GiveLackingFeatures() {
-  std::vector<std::string> given;
-  if (restoringFeatures_ || TotalAffects(kAffectNoFeatures) > 0) return given;
-  restoringFeatures_ = true;
-  for (const RGClassFeature& feature : GiveMissingRaceFeatures()) given.push_back(FeatureOrigin(feature));
-  for (const RGClassFeature& feature : GiveMissingClassFeatures(true)) given.push_back(FeatureOrigin(feature));
-  if (!given.empty()) OrderRestoredFeatures();
-  restoringFeatures_ = false;
-  return given;
 }
 
 bool character::TakeFeatureOfLevel(std::vector<const RGClassFeature*>& held, int level) {

@@ -460,19 +460,16 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
 // feats give again once read: one stored feature per such ability is left out,
 // so a character does not gain a copy of them at every load.
 static void KeepStoredFeatures(character& who, std::vector<RGClassFeature> features) {
-  // What a template holds out of force is kept apart, as it was written.
-  std::erase_if(features, [&](RGClassFeature& f) {
-    if ((f.Flags & kFeatureHeldOutOfForce) == 0) return false;
-    who.HeldFeatures.Add(std::move(f));
-    return true;
-  });
   RGClassFeature granted;
   for (int n = 0; n < 1000 && who.GetFeatSpecialAbility(n, granted, -1); ++n) {
-    auto copy = std::find_if(features.rbegin(), features.rend(),
-                             [&](const RGClassFeature& f) { return f.Name == granted.Name; });
+    auto copy = std::find_if(features.rbegin(), features.rend(), [&](const RGClassFeature& f) {
+      return f.Name == granted.Name && (f.Flags & kFeatureHeldOutOfForce) == 0;
+    });
     if (copy != features.rend()) features.erase(std::next(copy).base());
   }
   for (RGClassFeature& feature : features) who.ClassFeatures.Add(std::move(feature));
+  // What a template holds out of force is kept apart, as it was written.
+  who.SeparateHeldFeatures();
 }
 
 void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
