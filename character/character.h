@@ -158,6 +158,9 @@ struct CharacterRecord {
   RGAffects RaceSkills;
   RGCharacterPoints CharacterPoints;
   RGClassFeatures ClassFeatures;
+  // The race and class features a template or rule takes while it holds (each
+  // marked kFeatureHeldOutOfForce), kept with their choices for when it goes.
+  RGClassFeatures HeldFeatures;
   RGCoins Coins;
   RGSpellSorts SpellSorts;
   RGAffects GeneralAffects;
@@ -432,10 +435,24 @@ class character : public CharacterRecord,
   // Whether a template takes the skills away ("No Skills"): the character has no
   // ranks, while the ranks bought stay with their levels.
   bool SkillsTakenAway();
-  // Gives the race and class features the race and the levels held give that the
-  // character lacks and nothing takes away now, each with the feats it gives: a
-  // template gone gives back what it took. The features given, as the user reads them.
+  // The alignment the outputs give: a template that leaves a mindless undead (a
+  // skeleton, a zombie) makes it always neutral evil while it holds; otherwise,
+  // and once it goes, the character's own (Alignment), which it never changes.
+  int ShownAlignment();
+  // Gives back, as they were chosen, the features held out of force that nothing
+  // takes away now (a template gone); then gives, each with the feats it gives,
+  // the race and class features the race and the levels held give that the
+  // character lacks altogether, as an earlier release left a character whose
+  // template it took away, never one held under another name at the same level.
+  // The features given, as the user reads them.
   std::vector<std::string> RestoreFeatures();
+  // Holds out of force (in HeldFeatures) the features of the source (race,
+  // class, or 0 for both) that a template or rule takes now.
+  void HoldFeaturesTakenAway(int source);
+  // Whether a template or rule the character holds takes the feature away now.
+  bool FeatureTakenAway(const RGClassFeature& feature);
+  // Moves the features read with the held mark into HeldFeatures.
+  void SeparateHeldFeatures();
   int GetChallengeRating();
   int GetBonusHitPoints();
   int GetLevelHitDie(int level);
@@ -757,6 +774,9 @@ class character : public CharacterRecord,
   // hold no more than a weapon each, a weapon in both, or a weapon and a shield.
   // A buckler leaves its hand free.
   void EquipInHands(int position, int state);
+  // Takes out of the hands, in list order, every item whose hands an earlier
+  // one holds; the names of the items now carried.
+  std::vector<std::string> FitHandsToTwo();
   // The hands holding no weapon and no shield but a buckler: 0 to 2.
   int FreeHands() const;
   // A buckler is strapped on and the weapon at the position, in the equip state
@@ -1103,6 +1123,18 @@ class character : public CharacterRecord,
   void GiveFeaturesFeats(const RGClassFeature& feature);
   // Puts the features in the order a character built level by level holds them.
   void OrderRestoredFeatures();
+  // Moves the features `moves` picks, in their order, into HeldFeatures marked
+  // as held out of force (`hold`), or back among those in force, unmarked; each
+  // is moved before the next is tested. Those moved.
+  std::vector<RGClassFeature> MoveFeatures(bool hold, const std::function<bool(const RGClassFeature&)>& moves);
+  // Takes from both lists, one at a time, the features that are lost, with the feats they gave.
+  void EraseLostFeatures(const std::function<bool(const RGClassFeature&)>& lost);
+  // Takes one feature of the level from `held`; false when none is of that level.
+  static bool TakeFeatureOfLevel(std::vector<const RGClassFeature*>& held, int level);
+  // "the feature "Sneak Attack" of Rogue level 3", "the feature "Extra Feat" of the race Human".
+  std::string FeatureOrigin(const RGClassFeature& feature) const;
+  // Whether a feat a feature gave waits with that feature, held out of force.
+  bool GivenByHeldFeature(const FeatPickedData& pick) const;
   bool restoringFeatures_ = false;
   // ---- Choices of a class feature (character_feature_picks.cpp) ----
   // Leaves in the pick lists of a feature being granted only what the earlier
@@ -1234,6 +1266,11 @@ class character : public CharacterRecord,
   // brought a level early, the four times skill points a first class level took
   // after racial dice. The changes, worded for the user.
   std::vector<std::string> BringEarlierRacialDiceUpToDate();
+  // The part of it that waits while the rules lack a record the character names.
+  void BringRecordsUpToDate();
+  // Gives a template held the feats it gives that the character lacks, and holds
+  // out of force the features it takes; each noted in BroughtUpToDate.
+  void GiveTemplatesWhatTheyTake();
   // Replaces the first note of the category by a new one with the text.
   void ReplaceDescriptiveNote(std::uint32_t category, std::string_view title, std::string_view text);
   const std::string* DescriptiveText(std::uint32_t category);

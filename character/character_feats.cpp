@@ -537,7 +537,8 @@ void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
   // The racial hit dice and the level adjustment are what the feats held give.
   UpdateRaceHitDice();
   UpdateLevelAdjustment();
-  // What a template took of the classes and the race comes back, built from them.
+  // What a template held of the classes and the race comes back as it was; what
+  // an earlier release took for good is built from them.
   RestoreFeatures();
   TakeItemsOfFeatsGone();
   const std::vector<std::string> fitted = FitHitPointRollsToDice();

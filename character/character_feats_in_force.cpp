@@ -2,7 +2,8 @@
 // feats away leaves only its own, and the classes' proficiencies; a ranger in
 // medium or heavy armour loses the feats of his combat style. What is out of
 // force stays with the character, to come back when the template goes or the
-// armour comes off.
+// armour comes off. The feats a feature held out of force gave wait with it.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,13 @@ void MarkWhatTheyGive(const std::vector<FeatPickedData>& picks, std::vector<bool
 
 }  // namespace
 
+bool character::GivenByHeldFeature(const FeatPickedData& pick) const {
+  if (pick.PickKind != kPickClassFree && pick.PickKind != kPickRaceFree) return false;
+  const auto named = [&](const RGClassFeature& f) { return platform::EqualsNoCase(f.Name, pick.GivenBy); };
+  return std::any_of(HeldFeatures.begin(), HeldFeatures.end(), named) &&
+         std::none_of(ClassFeatures.begin(), ClassFeatures.end(), named);
+}
+
 bool character::WearsMediumOrHeavyArmor() const {
   const int at = ItemsCarried.FindByEquipState(kEquipWornArmor);
   if (at < 0) return false;
@@ -61,17 +69,18 @@ std::vector<bool> character::FeatsInForce() const {
       inForce[i] = IsTemplate(picks[i]) || (picks[i].PickKind == kPickClassFree && IsNone(picks[i].GivenBy));
     MarkWhatTheyGive(picks, inForce);
   }
-  if (WearsMediumOrHeavyArmor()) {
-    std::vector<bool> styleLost(picks.size(), false);
-    bool any = false;
+  // The feats of a feature a template holds, and of a ranger's combat style in
+  // medium or heavy armour, are out of force with what they give in turn.
+  const bool armoured = WearsMediumOrHeavyArmor();
+  std::vector<bool> lost(picks.size(), false);
+  bool any = false;
+  for (std::size_t i = 0; i < picks.size(); ++i)
+    if (GivenByHeldFeature(picks[i]) || (armoured && IsCombatStyleFeature(picks[i].GivenBy))) lost[i] = any = true;
+  if (any) {
+    MarkWhatTheyGive(picks, lost);
+    if (inForce.empty()) inForce.assign(picks.size(), true);
     for (std::size_t i = 0; i < picks.size(); ++i)
-      if (IsCombatStyleFeature(picks[i].GivenBy)) styleLost[i] = any = true;
-    if (any) {
-      MarkWhatTheyGive(picks, styleLost);
-      if (inForce.empty()) inForce.assign(picks.size(), true);
-      for (std::size_t i = 0; i < picks.size(); ++i)
-        if (styleLost[i]) inForce[i] = false;
-    }
+      if (lost[i]) inForce[i] = false;
   }
   return inForce;
 }

@@ -1,5 +1,8 @@
 // Which hands a character's equipped items take, so that neither handing out
 // gear nor equipping it puts more in its hands than two hands hold.
+#include <string>
+#include <vector>
+
 #include "character/character.h"
 #include "rules/item_carried.h"
 #include "rules/object_data.h"
@@ -100,4 +103,23 @@ void character::RegripWeapon(int position) {
   const bool tooLarge = GetWeaponHandling(position) == WeaponHandling::TooLarge;
   if (tooLarge) ItemsCarried.SetEquipState(position, kEquipNone);
   else if (oneHand) EquipInHands(position, kEquipTwoHands);
+}
+
+std::vector<std::string> character::FitHandsToTwo() {
+  std::vector<std::string> unheld;
+  Hands busy;
+  // The first of the list keeps its hands, as an earlier version left more in
+  // them than two hands hold; the later one is carried.
+  for (int i = 0; i < ItemsCarried.Count(); ++i) {
+    const ItemCarried& item = ItemsCarried[static_cast<std::size_t>(i)];
+    const Hands held = HandsHeldBy(item, item.EquipState);
+    if ((held.main && busy.main) || (held.off && busy.off)) {
+      unheld.push_back(item.GetDisplayName());
+      ItemsCarried.SetEquipState(i, kEquipNone);
+      continue;
+    }
+    busy.main = busy.main || held.main;
+    busy.off = busy.off || held.off;
+  }
+  return unheld;
 }

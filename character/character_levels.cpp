@@ -214,7 +214,9 @@ bool character::FeatureSuppressed(const RGClassFeature& definition) {
 }
 
 int character::RemoveRaceFeatures() {
-  std::erase_if(ClassFeatures.Items, [](const RGClassFeature& f) { return f.Source == kFeatureFromRace; });
+  const auto ofRace = [](const RGClassFeature& f) { return f.Source == kFeatureFromRace; };
+  std::erase_if(ClassFeatures.Items, ofRace);
+  std::erase_if(HeldFeatures.Items, ofRace);
   return ClassFeatures.Count();
 }
 
@@ -244,9 +246,11 @@ void character::AddRaceFeatures() {
 
 void character::RemoveClassFeatures(int classIndex) {
   // A feature of a class the loaded rules lack is kept by that class's name, not taken as one of no class.
-  std::erase_if(ClassFeatures.Items, [classIndex](const RGClassFeature& f) {
+  const auto ofClass = [classIndex](const RGClassFeature& f) {
     return f.Source == kFeatureFromClass && f.ClassIndex == classIndex && f.KeptClass.empty();
-  });
+  };
+  std::erase_if(ClassFeatures.Items, ofClass);
+  std::erase_if(HeldFeatures.Items, ofClass);
 }
 
 void character::AddClassFeatures(int classIndex, int level) {
@@ -296,8 +300,9 @@ std::vector<RGClassFeature> character::GiveMissingClassFeatures(bool withFeats) 
     const int levels = GetClassLevels(c);
     if (levels < 1) continue;
     std::vector<const RGClassFeature*> held;
-    for (const RGClassFeature& f : ClassFeatures)
-      if (f.Source == kFeatureFromClass && f.ClassIndex == c) held.push_back(&f);
+    for (const RGClassFeatures* list : {&ClassFeatures, &HeldFeatures})
+      for (const RGClassFeature& f : *list)
+        if (f.Source == kFeatureFromClass && f.ClassIndex == c) held.push_back(&f);
     // Copies: granting may ask the character window, which may change the configuration.
     std::vector<std::pair<RGClassFeature, int>> missing;
     for (const RGClassFeature& definition : gConfigData->Classes[static_cast<std::size_t>(c)].Features) {
@@ -309,6 +314,8 @@ std::vector<RGClassFeature> character::GiveMissingClassFeatures(bool withFeats) 
       if (kept != held.end()) held.erase(kept);
       else missing.emplace_back(definition, at);
     }
+    // One held of the same class level under a name the rules no longer give is that feature, renamed.
+    std::erase_if(missing, [&](const auto& m) { return TakeFeatureOfLevel(held, m.second); });
     for (const auto& [definition, at] : missing) {
       const int before = ClassFeatures.Count();
       GrantClassFeature(definition, c, CharacterLevelOfClassLevel(c, at));
@@ -321,43 +328,22 @@ std::vector<RGClassFeature> character::GiveMissingClassFeatures(bool withFeats) 
 }
 
 void character::RemoveUnqualifiedRaceFeatures() {
-  for (bool removed = true; removed;) {
-    removed = false;
-    for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
-      const RGClassFeature& f = ClassFeatures.Items[i];
-      if (f.Source != kFeatureFromRace) continue;
-      // A race feature comes with character levels, racial hit dice counted:
-      // a monster without class levels keeps its own.
-      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) ||
-                               (f.ClassIndex == -1 && std::max(f.Level, 1) > GetCharacterLevel(false));
-      if (!unqualified) continue;
-      const RGClassFeature feature = f;
-      ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
-      feature.RemoveGrantedFeats(*this);
-      removed = true;
-      break;
-    }
-  }
+  // A race feature comes with character levels, racial hit dice counted: a
+  // monster without class levels keeps its own. One not reached goes, with its feats.
+  EraseLostFeatures([this](const RGClassFeature& f) {
+    return f.Source == kFeatureFromRace && f.ClassIndex == -1 && std::max(f.Level, 1) > GetCharacterLevel(false);
+  });
+  // What a template or rule takes is held out of force for when it goes.
+  HoldFeaturesTakenAway(kFeatureFromRace);
 }
 
 void character::RemoveUnqualifiedClassFeatures(int classIndex) {
-  for (bool removed = true; removed;) {
-    removed = false;
-    for (std::size_t i = 0; i < ClassFeatures.Items.size(); ++i) {
-      const RGClassFeature& f = ClassFeatures.Items[i];
-      // A feature of a class the loaded rules lack is kept by that class's name.
-      if (f.Source != kFeatureFromClass || !f.KeptClass.empty()) continue;
-      // A template that drops the class levels' dice (a skeleton) takes their features with them.
-      const bool unqualified = TotalAffects(kAffectNoFeatures) > 0 || FeatureSuppressed(f) || ClassLevelsDropped() ||
-                               (f.ClassIndex == classIndex && std::max(f.Level, 1) > GetClassLevels(classIndex));
-      if (!unqualified) continue;
-      const RGClassFeature feature = f;
-      ClassFeatures.Items.erase(ClassFeatures.Items.begin() + static_cast<std::ptrdiff_t>(i));
-      feature.RemoveGrantedFeats(*this);
-      removed = true;
-      break;
-    }
-  }
+  // A feature of a class the loaded rules lack is kept by that class's name.
+  EraseLostFeatures([this, classIndex](const RGClassFeature& f) {
+    return f.Source == kFeatureFromClass && f.KeptClass.empty() && f.ClassIndex == classIndex &&
+           std::max(f.Level, 1) > GetClassLevels(classIndex);
+  });
+  HoldFeaturesTakenAway(kFeatureFromClass);
 }
 
 int character::CanAddLevel(int classIndex) {

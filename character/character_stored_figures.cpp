@@ -10,6 +10,7 @@
 #include "platform/case_fold.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "rules/feats.h"
 #include "rules/text_utils.h"
 
 namespace {
@@ -52,8 +53,19 @@ std::vector<std::string> character::FitHitPointRollsToDice() {
 
 void character::BringStoredFiguresUpToDate() {
   BroughtUpToDate.clear();
-  // Nothing stored is changed while the rules lack a record the character names.
-  if (!gConfigData || !MissingRules().empty()) return;
+  if (!gConfigData) return;
+  // Nothing stored is changed while the rules lack a record the character names,
+  // but rolls past their dice, which wait only for a feat that may give them.
+  const bool rulesWhole = MissingRules().empty();
+  if (rulesWhole) BringRecordsUpToDate();
+  const std::vector<std::string> fitted = FitHitPointRollsToDice();
+  BroughtUpToDate.insert(BroughtUpToDate.end(), fitted.begin(), fitted.end());
+  const std::vector<std::string> racial = rulesWhole ? BringEarlierRacialDiceUpToDate() : std::vector<std::string>{};
+  BroughtUpToDate.insert(BroughtUpToDate.end(), racial.begin(), racial.end());
+  if (!fitted.empty() || !racial.empty()) RecomputeHitPoints();
+}
+
+void character::BringRecordsUpToDate() {
   for (ItemCarried& item : ItemsCarried.Items) {
     if (!item.MagicItem) continue;
     for (const std::string& part : gConfigData->MagicTables.GiveLaterAffects(*item.MagicItem))
@@ -75,14 +87,46 @@ void character::BringStoredFiguresUpToDate() {
       BroughtUpToDate.push_back("the item \"" + given + "\", which \"" + feat.DisplayName + "\" gives");
     MarkItemsGivenBy(feat, from);
   }
-  // A template taken away by an earlier release left its features gone for good.
+  // What a template held comes back once it has gone; a template taken away by
+  // an earlier release left its features gone for good.
   const std::vector<std::string> restored = RestoreFeatures();
   BroughtUpToDate.insert(BroughtUpToDate.end(), restored.begin(), restored.end());
-  const std::vector<std::string> fitted = FitHitPointRollsToDice();
-  BroughtUpToDate.insert(BroughtUpToDate.end(), fitted.begin(), fitted.end());
-  const std::vector<std::string> racial = BringEarlierRacialDiceUpToDate();
-  BroughtUpToDate.insert(BroughtUpToDate.end(), racial.begin(), racial.end());
-  if (!fitted.empty() || !racial.empty()) RecomputeHitPoints();
+  GiveTemplatesWhatTheyTake();
+  for (const std::string& item : FitHandsToTwo())
+    BroughtUpToDate.push_back("the item \"" + item + "\", for which no hand is left: carried");
+}
+
+void character::GiveTemplatesWhatTheyTake() {
+  // An earlier release gave a template no feat the character held already (a
+  // skeleton rogue's own Improved Initiative, now out of force), and left in
+  // force the features a template now holds.
+  const std::size_t heldBefore = HeldFeatures.Items.size();
+  const int before = FeatsPicked.Count();
+  const std::vector<FeatPickedData> feats = FeatsPicked.Items;
+  for (const FeatPickedData& feat : feats) {
+    const FeatData* definition = feat.GetFeatData();
+    if (!definition || definition->ClassSpecial != kFeatTemplate) continue;
+    // Only what the template has not given: a feat it gives may be taken more than once (Toughness).
+    FeatPickedData lacking = feat;
+    lacking.Affects.Clear();
+    for (const RGAffect& affect : feat.Affects.Empty() ? definition->Affects : feat.Affects) {
+      const bool given = std::any_of(feats.begin(), feats.end(), [&](const FeatPickedData& other) {
+        return platform::EqualsNoCase(other.GivenBy, feat.DisplayName) &&
+               (platform::EqualsNoCase(other.DisplayName, affect.Name) ||
+                platform::EqualsNoCase(other.FeatName, affect.Name));
+      });
+      if (!given) lacking.Affects.Add(affect);
+    }
+    if (!lacking.Affects.Empty()) GrantFeatsOf(lacking, -1);
+  }
+  for (int i = before; i < FeatsPicked.Count(); ++i) {
+    const FeatPickedData& given = FeatsPicked[static_cast<std::size_t>(i)];
+    BroughtUpToDate.push_back("the feat \"" + given.DisplayName + "\", which \"" + given.GivenBy + "\" gives");
+  }
+  HoldFeaturesTakenAway(0);
+  // Held here, or already by the feats given (each adding of a feat holds what a template takes).
+  for (std::size_t i = heldBefore; i < HeldFeatures.Items.size(); ++i)
+    BroughtUpToDate.push_back(FeatureOrigin(HeldFeatures.Items[i]) + ", which a template takes: held out of force");
 }
 
 std::string BroughtUpToDateText(const std::string& name, const std::vector<std::string>& changes) {

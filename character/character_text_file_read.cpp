@@ -227,6 +227,7 @@ struct StoredState {
         items(c.ItemsCarried),
         coins(c.Coins),
         features(c.ClassFeatures),
+        heldFeatures(c.HeldFeatures),
         raceSkills(c.RaceSkills),
         levels(c.ClassLevels),
         skills(c.SkillsPicked),
@@ -245,6 +246,7 @@ struct StoredState {
     c.ItemsCarried = items;
     c.Coins = coins;
     c.ClassFeatures = features;
+    c.HeldFeatures = heldFeatures;
     c.RaceSkills = raceSkills;
     c.ClassLevels = levels;
     c.SkillsPicked = skills;
@@ -263,6 +265,7 @@ struct StoredState {
   ItemsCarried items;
   RGCoins coins;
   RGClassFeatures features;
+  RGClassFeatures heldFeatures;
   RGAffects raceSkills;
   ClassLevels levels;
   SkillsPicked skills;
@@ -284,6 +287,7 @@ void character::ClearFileLists() {
   CharacterPoints.Items.clear();
   WeaponProficiencies.clear();
   ClassFeatures.Clear();
+  HeldFeatures.Clear();
   Coins = RGCoins();
   DomainPicks.Clear();
   SpellSorts.Clear();
@@ -353,12 +357,14 @@ CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
       Languages.Read(in);
     } else if (IsExactTag(line, "<class features>")) {
       ClassFeatures.Read(in);
+      SeparateHeldFeatures();
     } else if (IsExactTag(line, "<coins>")) {
       Coins.Read(in);
     } else if (IsLenientTag(line, "<items carried>")) {
       std::vector<std::string> otherHeads;
       ItemsCarried.Read(in, &otherHeads);
       read.doubts.UnmarkedHeads(otherHeads);
+      read.doubts.SpecificMarks(ItemsCarried.MendSpecificMarks());
       read.doubts.LoneHeads(ItemsCarried.GiveLoneHeadsTheirOther());
       read.doubts.AmmunitionPrices(ItemsCarried.MendAmmunitionPrices());
     } else if (IsExactTag(line, "<deity>")) {
@@ -518,7 +524,7 @@ void character::CompleteLoadedCharacter() {
   KeepRacialHitPointsAt(GetAbilityModifier(kConstitution, true));
   Speed = Race.Speed;
   UpdateCustomPoints();
-  if (ClassFeatures.Empty()) RebuildFeatures();
+  if (ClassFeatures.Empty() && HeldFeatures.Empty()) RebuildFeatures();
   BringStoredFiguresUpToDate();
   CalcArmorClass();
   // A file that kept no Intelligence of its levels: each is worked out from the points the file shows it gave.

@@ -72,7 +72,13 @@ void character::WriteCharacterFile(std::ostream& out) const {
     platform::WriteLine(out, "<deity>");
     platform::WriteLine(out, Deity.Name());
   }
-  if (!ClassFeatures.Empty()) ClassFeatures.Write(out);
+  // What a template holds out of force is written among them with its mark, so
+  // that an earlier reader, which knows no mark, keeps it.
+  if (!ClassFeatures.Empty() || !HeldFeatures.Empty()) {
+    RGClassFeatures written = ClassFeatures;
+    written.Items.insert(written.Items.end(), HeldFeatures.begin(), HeldFeatures.end());
+    written.Write(out);
+  }
   if (!Coins.Empty()) Coins.Write(out);
   platform::WriteLine(out, "<size>");
   out << Size << '\n';

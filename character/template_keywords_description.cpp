@@ -56,8 +56,8 @@ bool EvaluateDescriptionKeyword(character& c, int keyword, const KeywordArgument
     case kKwAge: value = std::to_string(c.Age); return true;
     case kKwSex: value = c.Gender == 0 ? "Male" : "Female"; return true;
     case kKwSexShort: value = c.Gender == 0 ? "M" : "F"; return true;
-    case kKwAlignment: value = ListWord(gConfigData->AlignmentNames, c.Alignment); return true;
-    case kKwAlignmentShort: value = ListWord(gConfigData->AlignmentAbbrevs, c.Alignment); return true;
+    case kKwAlignment: value = ListWord(gConfigData->AlignmentNames, c.ShownAlignment()); return true;
+    case kKwAlignmentShort: value = ListWord(gConfigData->AlignmentAbbrevs, c.ShownAlignment()); return true;
     case kKwHeight: value = HeightText(c.Height); return true;
     case kKwWeight: value = std::to_string(c.Weight); return true;
     case kKwHair: value = OrNone(c.GetHair()); return true;

@@ -47,6 +47,10 @@ void TextFileDoubts::AmmunitionPrices(const std::vector<std::string>& items) {
   if (!items.empty()) lines_.push_back(ItemsCarried::AmmunitionPricesText(items));
 }
 
+void TextFileDoubts::SpecificMarks(const std::vector<std::string>& items) {
+  if (!items.empty()) lines_.push_back(ItemsCarried::SpecificMarksText(items));
+}
+
 std::vector<std::string> TextFileDoubts::Lines() const {
   std::vector<std::string> lines;
   std::vector<std::string> counts;

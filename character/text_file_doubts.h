@@ -28,6 +28,8 @@ class TextFileDoubts {
   void LoneHeads(const std::vector<std::string>& weapons);
   // Magic ammunition priced again for the pieces it is (ItemsCarried::MendAmmunitionPrices).
   void AmmunitionPrices(const std::vector<std::string>& items);
+  // Specific items known again by their table names (ItemsCarried::MendSpecificMarks).
+  void SpecificMarks(const std::vector<std::string>& items);
 
   // One line for each thing in doubt, worded for the user; empty when there is none.
   std::vector<std::string> Lines() const;

@@ -49,7 +49,7 @@ std::string SizeName(int size) {
 void DrawIdentity(DrawingCanvas& dc, character& c) {
   DrawFieldLine(dc, 25, 55, 120, "CLASS", ClassName(c.ClassLevels[0].ClassIndex), 2);
   DrawFieldLine(dc, 155, 55, 120, "RACE", c.ShownRaceName(), 2);
-  DrawFieldLine(dc, 300, 55, 120, "ALIGNMENT", AlignmentName(c.Alignment), 2);
+  DrawFieldLine(dc, 300, 55, 120, "ALIGNMENT", AlignmentName(c.ShownAlignment()), 2);
   if (!c.Deity.Name().empty())
     DrawFieldLine(dc, 430, 55, 120, "DEITY", c.Deity.Name(), 2);
   else

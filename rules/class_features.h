@@ -27,6 +27,10 @@ enum FeatureAbilityKind : int {
   kAbilitySpellLike = 3,
 };
 enum FeatureCategory : int { kSpecialAttack = 0, kSpecialQuality = 1 };
+// A character's feature that a template or rule holds out of force, with the
+// choices it carries, for when it goes. Kept among the feature's flags, which
+// every reader of the character files keeps.
+inline constexpr std::uint32_t kFeatureHeldOutOfForce = 1u << 30;
 
 class RGClassFeature {
  public:

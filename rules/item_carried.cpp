@@ -780,3 +780,31 @@ std::string ItemsCarried::AmmunitionPricesText(const std::vector<std::string>& i
          JoinedWithAnd(items) +
          " priced again for the pieces named, with their weight (saved again, the file keeps the new price)";
 }
+
+std::vector<std::string> ItemsCarried::MendSpecificMarks() {
+  std::vector<std::string> mended;
+  if (!gConfigData) return mended;
+  const auto ofTables = [](const std::string& name) {
+    for (const char* table : {"Specific Weapons", "Specific Armor", "Specific Shield"})
+      if (const RGMagicSpecials* entries = gConfigData->MagicTables.FindTable(table);
+          entries && entries->IndexOfName(name) >= 0)
+        return true;
+    return false;
+  };
+  for (ItemCarried& item : Items) {
+    if (!item.MagicItem || item.IsSpecific() || !ofTables(item.MagicItem->name)) continue;
+    item.MagicItem->specific = true;
+    const SpecificArmsFacts* facts = FindSpecificArmsFacts(item.MagicItem->name);
+    item.SetMasterwork(!facts || facts->masterwork);
+    item.ComputeCost();
+    mended.push_back(item.GetDisplayName());
+  }
+  return mended;
+}
+
+std::string ItemsCarried::SpecificMarksText(const std::vector<std::string>& items) {
+  if (items.empty()) return {};
+  return "it does not mark " + JoinedWithAnd(items) +
+         " as specific items of the tables, as an earlier version saving it left them: each is known by its "
+         "table name and has that item's price and weight again";
+}

@@ -268,6 +268,13 @@ class ItemsCarried {
   std::vector<std::string> MendAmmunitionPrices();
   // What the user is told of them; empty for none.
   static std::string AmmunitionPricesText(const std::vector<std::string>& items);
+  // A specific item of the tables whose mark a reader that knew none dropped
+  // (it reads back as a plain magic item of its base object) is known by its
+  // table name and is that specific item again. Returns the names of the items
+  // so taken; run before the ammunition's prices are mended.
+  std::vector<std::string> MendSpecificMarks();
+  // What the user is told of them; empty for none.
+  static std::string SpecificMarksText(const std::vector<std::string>& items);
 
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }

@@ -59,6 +59,7 @@ void SetRaceKeepingRecord(character& c, const race_data& race, std::string_view 
   c.ItemsCarried = kept.ItemsCarried;
   c.Coins = kept.Coins;
   c.ClassFeatures = kept.ClassFeatures;
+  c.HeldFeatures = kept.HeldFeatures;
   c.RaceSkills = kept.RaceSkills;
   c.ClassLevels = kept.ClassLevels;
   c.SkillsPicked = kept.SkillsPicked;
@@ -461,11 +462,14 @@ void RGXMLCharacter::ReadInclude(xmlNode* element) {
 static void KeepStoredFeatures(character& who, std::vector<RGClassFeature> features) {
   RGClassFeature granted;
   for (int n = 0; n < 1000 && who.GetFeatSpecialAbility(n, granted, -1); ++n) {
-    auto copy = std::find_if(features.rbegin(), features.rend(),
-                             [&](const RGClassFeature& f) { return f.Name == granted.Name; });
+    auto copy = std::find_if(features.rbegin(), features.rend(), [&](const RGClassFeature& f) {
+      return f.Name == granted.Name && (f.Flags & kFeatureHeldOutOfForce) == 0;
+    });
     if (copy != features.rend()) features.erase(std::next(copy).base());
   }
   for (RGClassFeature& feature : features) who.ClassFeatures.Add(std::move(feature));
+  // What a template holds out of force is kept apart, as it was written.
+  who.SeparateHeldFeatures();
 }
 
 void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
@@ -492,6 +496,8 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       for (xmlNode* child = e->children; child; child = child->next)
         if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child, otherHeads);
       if (!otherHeads.empty()) LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::OtherHeadsText(otherHeads));
+      if (const std::vector<std::string> marked = who.ItemsCarried.MendSpecificMarks(); !marked.empty())
+        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::SpecificMarksText(marked));
       if (const std::vector<std::string> made = who.ItemsCarried.GiveLoneHeadsTheirOther(); !made.empty())
         LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::LoneHeadsText(made));
       if (const std::vector<std::string> repriced = who.ItemsCarried.MendAmmunitionPrices(); !repriced.empty())

@@ -28,6 +28,11 @@ const std::string* ConfigName(const RGStrings& list, int position) {
   return position >= 0 && position < list.Count() ? &list[static_cast<std::size_t>(position)] : nullptr;
 }
 
+// What a template holds out of force is written in its usual element with this
+// mark: an earlier reader, which passes over attributes it does not know, keeps
+// the record, and no sheet lists it.
+void MarkOutOfForce(xmlNode* e) { XmlSetText(e, "In-Force", "No"); }
+
 void WriteLevels(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* levels = XmlAddChild(parent, ns, "Levels");
   const int total = c.LastLevel + 1;
@@ -189,7 +194,12 @@ void WriteCapacityAndAttacks(character& c, xmlNs* ns, xmlNode* parent) {
 
 void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
   const std::string* alignment = ConfigName(gConfigData->AlignmentNames, c.Alignment);
-  XmlAddTextChild(parent, ns, "Alignment", alignment ? *alignment : c.KeptAlignment.empty() ? "None" : c.KeptAlignment);
+  xmlNode* written =
+      XmlAddTextChild(parent, ns, "Alignment", alignment ? *alignment : c.KeptAlignment.empty() ? "None" : c.KeptAlignment);
+  // The character's own alignment is the element's, which every reader keeps; the
+  // one a template gives while it holds is shown beside it.
+  if (const int shown = c.ShownAlignment(); shown != c.Alignment)
+    if (const std::string* given = ConfigName(gConfigData->AlignmentNames, shown)) XmlSetText(written, "Shown", *given);
 
   xmlNode* misc = XmlAddChild(parent, ns, "Misc");
   XmlSetInt(misc, "Height-Inches", c.Height);
@@ -214,12 +224,12 @@ void WriteMiscAndMoney(character& c, xmlNs* ns, xmlNode* parent) {
 
 void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* feats = XmlAddChild(parent, ns, "Feats");
-  // A feat a template took away is kept in its place under a name of its own,
-  // which no sheet lists as a feat the character has.
+  // A feat a template took away is kept in its place with a mark of its own,
+  // which an earlier reader passes over and keeps, and no sheet lists.
   const std::vector<bool> inForce = c.FeatsInForce();
   for (std::size_t i = 0; i < c.FeatsPicked.Items.size(); ++i) {
     const FeatPickedData& pick = c.FeatsPicked.Items[i];
-    xmlNode* e = XmlAddChild(feats, ns, inForce.empty() || inForce[i] ? "Feat" : "Suppressed-Feat");
+    xmlNode* e = XmlAddChild(feats, ns, "Feat");
     XmlSetText(e, "Name", pick.FeatName);
     XmlSetText(e, "Sub-Name", pick.Choice.empty() ? "None" : pick.Choice);
     XmlSetText(e, "Total-Name", pick.DisplayName + c.GetDailyUsesText(pick.FeatName));
@@ -232,6 +242,7 @@ void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
     XmlSetText(e, "Given-Class", HeldClassName(pick.ClassIndex, pick.KeptClass));
     XmlSetText(e, "Given-By", pick.GivenBy);
     XmlSetInt(e, "Character-Level", pick.CharLevel < 0 ? 0 : pick.CharLevel);
+    if (!inForce.empty() && !inForce[i]) MarkOutOfForce(e);
     if (!pick.Affects.Empty()) WriteAffects(pick.Affects, ns, e);
   }
 }
@@ -239,9 +250,13 @@ void WriteFeats(character& c, xmlNs* ns, xmlNode* parent) {
 void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   xmlNode* languages = XmlAddChild(parent, ns, "Languages");
   XmlSetInt(languages, "Taken", c.LanguagesTaken);
-  // A mindless creature speaks none: those it learned are kept under a name no sheet lists.
-  const char* learned = c.LanguagesTakenAway() ? "Suppressed-Language" : "Language";
-  for (const std::string& name : c.Languages) XmlSetText(XmlAddChild(languages, ns, learned), "Name", name);
+  // A mindless creature speaks none: those it learned are kept with the mark no sheet lists.
+  const bool spoken = !c.LanguagesTakenAway();
+  for (const std::string& name : c.Languages) {
+    xmlNode* language = XmlAddChild(languages, ns, "Language");
+    XmlSetText(language, "Name", name);
+    if (!spoken) MarkOutOfForce(language);
+  }
   // The languages the race and affects give, which the reader leaves to the race.
   for (const std::string& name : c.GetSpokenLanguages())
     if (!c.Languages.Find(name)) XmlSetText(XmlAddChild(languages, ns, "Free-Language"), "Name", name);
@@ -260,6 +275,12 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
     const RGClassFeature& feature = c.ClassFeatures.Items[static_cast<std::size_t>(i)];
     const std::string display = c.GetListedFeatureText(i);
     WriteFeature(feature, c.ClassFeatures.GetCountByName(feature.Name, &c), ns, parent, &display);
+  }
+  // What a template holds out of force is a feature of its own with its mark,
+  // which an earlier reader keeps and no sheet lists.
+  for (const RGClassFeature& feature : c.HeldFeatures) {
+    WriteFeature(feature, 0, ns, parent, &feature.Name);
+    MarkOutOfForce(xmlGetLastChild(parent));
   }
   RGClassFeature granted;
   for (int n = 0; n < 1000 && c.GetFeatSpecialAbility(n, granted, -1); ++n) {
@@ -292,9 +313,9 @@ void WriteCustomPoints(character& c, xmlNs* ns, xmlNode* parent) {
 
 // A skill by its name and the ranks of each level alone: one the loaded rules
 // lack, as it was read, or the ranks a template that takes the skills away
-// leaves for when it goes, under a name no sheet lists as a skill.
-void WriteSkillRanks(const SkillPick& pick, const std::string& name, const char* element, xmlNs* ns, xmlNode* parent) {
-  xmlNode* e = XmlAddChild(parent, ns, element);
+// leaves for when it goes (then marked), which no sheet lists: it shows no rank.
+xmlNode* WriteSkillRanks(const SkillPick& pick, const std::string& name, xmlNs* ns, xmlNode* parent) {
+  xmlNode* e = XmlAddChild(parent, ns, "Skill");
   XmlSetText(e, "Name", name);
   for (std::size_t level = 0; level < pick.LevelRanks.size(); ++level) {
     const float bought = pick.LevelRanks[level];
@@ -303,6 +324,7 @@ void WriteSkillRanks(const SkillPick& pick, const std::string& name, const char*
     XmlSetInt(spent, "Level", static_cast<int>(level) + 1);
     XmlSetText(spent, "Ranks", FormatToString("%f", static_cast<double>(bought)));
   }
+  return e;
 }
 
 }  // namespace
@@ -375,9 +397,9 @@ int RGXMLCharacter::WriteCharacterElement(xmlNs* ns, xmlNode* parent) {
   const bool noSkills = c.SkillsTakenAway();
   for (int skill = 0; !noSkills && skill < gConfigData->SkillCount(); ++skill) WriteSkill(c, skill, ns, skills);
   for (const SkillPick& pick : c.SkillsPicked) {
-    if (pick.Skill < 0 && !pick.KeptName.empty()) WriteSkillRanks(pick, pick.KeptName, "Skill", ns, skills);
+    if (pick.Skill < 0 && !pick.KeptName.empty()) WriteSkillRanks(pick, pick.KeptName, ns, skills);
     else if (noSkills && pick.TotalRanks > 0.0f && pick.GetSkill())
-      WriteSkillRanks(pick, pick.GetSkill()->GetDisplayName(), "Suppressed-Skill", ns, skills);
+      MarkOutOfForce(WriteSkillRanks(pick, pick.GetSkill()->GetDisplayName(), ns, skills));
   }
   WriteSpells(c, ns, XmlAddChild(e, ns, "Spells"));
   WriteLanguagesAndFeatures(c, ns, e);

@@ -50,7 +50,7 @@
     <table class="wide">
       <tr><th>Alignment</th><th>Deity</th><th>Gender</th><th>Age</th><th>Height</th><th>Weight</th><th>Size</th><th>Speed</th><th>Challenge Rating</th></tr>
       <tr>
-        <td><xsl:value-of select="vmxml:Alignment"/></td>
+        <td><xsl:value-of select="vmxml:Alignment/@Shown | vmxml:Alignment[not(@Shown)]"/></td>
         <td><xsl:value-of select="vmxml:Deity"/></td>
         <td><xsl:value-of select="vmxml:Misc/@Gender"/></td>
         <td><xsl:value-of select="vmxml:Misc/@Age"/></td>
@@ -172,24 +172,24 @@
       <div class="half">
         <h2>FEATS</h2>
         <ul>
-          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@Total-Name = preceding-sibling::vmxml:Feat/@Total-Name)]">
+          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@In-Force = 'No')][not(@Total-Name = preceding-sibling::vmxml:Feat[not(@In-Force = 'No')]/@Total-Name)]">
             <li><xsl:value-of select="@Total-Name"/></li>
           </xsl:for-each>
-          <xsl:if test="not(vmxml:Feats/vmxml:Feat)"><li>None</li></xsl:if>
+          <xsl:if test="not(vmxml:Feats/vmxml:Feat[not(@In-Force = 'No')])"><li>None</li></xsl:if>
         </ul>
         <h2>LANGUAGES</h2>
         <ul>
-          <xsl:for-each select="vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language">
+          <xsl:for-each select="vmxml:Languages/vmxml:Language[not(@In-Force = 'No')] | vmxml:Languages/vmxml:Free-Language">
             <li><xsl:value-of select="@Name"/></li>
           </xsl:for-each>
-          <xsl:if test="not(vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language)"><li>None</li></xsl:if>
+          <xsl:if test="not(vmxml:Languages/vmxml:Language[not(@In-Force = 'No')] | vmxml:Languages/vmxml:Free-Language)"><li>None</li></xsl:if>
         </ul>
       </div>
       <div class="half">
         <h2>CHARACTER ABILITIES</h2>
         <ul>
           <!-- One entry per display: it tells the count, the step reached and the uses a day. -->
-          <xsl:for-each select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]">
+          <xsl:for-each select="vmxml:Feature[not(@In-Force = 'No')][not(vmxml:Display = preceding-sibling::vmxml:Feature[not(@In-Force = 'No')]/vmxml:Display)]">
             <li>
               <xsl:choose>
                 <xsl:when test="vmxml:Display"><xsl:value-of select="vmxml:Display"/></xsl:when>
@@ -200,7 +200,7 @@
           <xsl:for-each select="vmxml:Domain-Choice">
             <li>Domain: <xsl:value-of select="."/></li>
           </xsl:for-each>
-          <xsl:if test="not(vmxml:Feature or vmxml:Domain-Choice)"><li>None</li></xsl:if>
+          <xsl:if test="not(vmxml:Feature[not(@In-Force = 'No')] or vmxml:Domain-Choice)"><li>None</li></xsl:if>
         </ul>
       </div>
       <div class="clear"></div>

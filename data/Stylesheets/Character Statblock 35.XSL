@@ -51,7 +51,7 @@
       </p>
       <xsl:call-template name="line">
         <xsl:with-param name="label">Alignment</xsl:with-param>
-        <xsl:with-param name="value" select="vmxml:Alignment"/>
+        <xsl:with-param name="value" select="vmxml:Alignment/@Shown | vmxml:Alignment[not(@Shown)]"/>
       </xsl:call-template>
       <xsl:call-template name="line">
         <xsl:with-param name="label">Hit Dice</xsl:with-param>
@@ -85,7 +85,7 @@
            ("Damage reduction 5/bludgeoning"), is left to them. -->
       <xsl:variable name="dr" select="string(vmxml:Damage-Reduction[@String != 'None']/@String)"/>
       <xsl:variable name="sr" select="number(vmxml:Spell-Resistance/@Value)"/>
-      <xsl:variable name="qualities" select="vmxml:Feature[not(vmxml:Display = preceding-sibling::vmxml:Feature/vmxml:Display)]
+      <xsl:variable name="qualities" select="vmxml:Feature[not(@In-Force = 'No')][not(vmxml:Display = preceding-sibling::vmxml:Feature[not(@In-Force = 'No')]/vmxml:Display)]
           [not($dr != '' and (starts-with(translate(@Name, $upper, $lower), 'damage reduction')
                               or starts-with(translate(vmxml:Display, $upper, $lower), 'damage reduction')))]"/>
       <xsl:if test="$qualities or $dr != '' or $sr &gt; 0">
@@ -148,7 +148,7 @@
         <xsl:with-param name="label">Feats</xsl:with-param>
         <xsl:with-param name="value">
           <!-- A feat two classes give (Martial Weapon Proficiency) is named once. -->
-          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@Total-Name = preceding-sibling::vmxml:Feat/@Total-Name)]">
+          <xsl:for-each select="vmxml:Feats/vmxml:Feat[not(@In-Force = 'No')][not(@Total-Name = preceding-sibling::vmxml:Feat[not(@In-Force = 'No')]/@Total-Name)]">
             <xsl:value-of select="@Total-Name"/><xsl:if test="position() != last()">, </xsl:if>
           </xsl:for-each>
         </xsl:with-param>
@@ -156,7 +156,7 @@
       <xsl:call-template name="line">
         <xsl:with-param name="label">Languages</xsl:with-param>
         <xsl:with-param name="value">
-          <xsl:for-each select="vmxml:Languages/vmxml:Language | vmxml:Languages/vmxml:Free-Language">
+          <xsl:for-each select="vmxml:Languages/vmxml:Language[not(@In-Force = 'No')] | vmxml:Languages/vmxml:Free-Language">
             <xsl:value-of select="@Name"/><xsl:if test="position() != last()">, </xsl:if>
           </xsl:for-each>
         </xsl:with-param>

@@ -48,59 +48,72 @@ class CharacterDataKeptTest : public ShippedDocumentTest {
 };
 
 // Each equip state, masterwork work, a Mighty rating and every price come back
-// from the document and from the text file.
+// from the document and from the text file. The hands hold two things at most:
+// the states of the hands come in three characters.
 TEST_F(CharacterDataKeptTest, EquipStatesMasterworkAndPricesComeBackFromBothFiles) {
-  character c("Brom");
-  Make(c, "Human", {16, 13, 14, 10, 12, 8}, "Fighter", 3);
-  c.Coins.AddValue(1000000);
   struct Held {
     const char* object;
     int state;
     int cost;  // copper pieces, by the d20 price list
   };
-  const Held held[] = {
-      {"Longsword", kEquipMainHand, 31500},       // masterwork: 15 gp + 300 gp
-      {"Short Sword", kEquipOffHand, 1000},
-      {"Dagger", kEquipDualMainHand, 200},
-      {"Dagger", kEquipDualOffHand, 200},
-      {"Greatsword", kEquipTwoHands, 5000},
-      {"Chainmail", kEquipWornArmor, 15000},
-      {"Buckler", kEquipShield, 1500},  // strapped on, it leaves the greatsword both hands
-      {"Explorer's Outfit", kEquipWornClothing, 1000},
-      {"Backpack", kEquipNone, 200},
-      {"Scholar's Outfit", kEquipStored, 500},
-      {"Composite Longbow", kEquipNone, 30000},  // Mighty +2: 100 gp + 2 x 100 gp
+  const std::vector<std::vector<Held>> sets = {
+      {
+          {"Longsword", kEquipMainHand, 31500},  // masterwork: 15 gp + 300 gp
+          {"Short Sword", kEquipOffHand, 1000},
+          {"Chainmail", kEquipWornArmor, 15000},
+          {"Buckler", kEquipShield, 1500},  // strapped on, it leaves the hands free
+          {"Explorer's Outfit", kEquipWornClothing, 1000},
+          {"Backpack", kEquipNone, 200},
+          {"Scholar's Outfit", kEquipStored, 500},
+          {"Composite Longbow", kEquipNone, 30000},  // Mighty +2: 100 gp + 2 x 100 gp
+      },
+      {{"Dagger", kEquipDualMainHand, 200}, {"Dagger", kEquipDualOffHand, 200}},
+      {{"Greatsword", kEquipTwoHands, 5000}, {"Buckler", kEquipShield, 1500}},
   };
-  for (const Held& h : held) {
-    ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(h.object, false), false, 1), gear::TradeResult::Done) << h.object;
-    c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, h.state);
-  }
-  ASSERT_EQ(gear::SetMasterworkPaid(c, 0, true), gear::TradeResult::Done);
-  ASSERT_EQ(gear::SetMightyPaid(c, c.ItemsCarried.Count() - 1, 2), gear::TradeResult::Done);
-
-  for (const bool xml : {true, false}) {
-    character back("Loaded Character");
-    ReopenInto(c, xml, back);
-    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(std::size(held))) << (xml ? "xml" : "ch5");
-    for (std::size_t i = 0; i < std::size(held); ++i) {
-      const ItemCarried& item = back.ItemsCarried[i];
-      ASSERT_TRUE(item.Object) << held[i].object;
-      EXPECT_EQ(item.Object->Name, held[i].object);
-      EXPECT_EQ(item.EquipState, held[i].state) << held[i].object << (xml ? " xml" : " ch5");
-      EXPECT_EQ(back.GetItemPrice(static_cast<int>(i)), held[i].cost) << held[i].object << (xml ? " xml" : " ch5");
+  for (std::size_t set = 0; set < sets.size(); ++set) {
+    const std::vector<Held>& held = sets[set];
+    character c("Brom");
+    Make(c, "Human", {16, 13, 14, 10, 12, 8}, "Fighter", 3);
+    c.Coins.AddValue(1000000);
+    for (const Held& h : held) {
+      ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject(h.object, false), false, 1), gear::TradeResult::Done)
+          << h.object;
+      c.ItemsCarried.SetEquipState(c.ItemsCarried.Count() - 1, h.state);
     }
-    EXPECT_TRUE(back.ItemsCarried[0].IsMasterwork());
-    EXPECT_EQ(back.ItemsCarried[std::size(held) - 1].GetMighty(), 2);
-  }
+    if (set == 0) {
+      ASSERT_EQ(gear::SetMasterworkPaid(c, 0, true), gear::TradeResult::Done);
+      ASSERT_EQ(gear::SetMightyPaid(c, c.ItemsCarried.Count() - 1, 2), gear::TradeResult::Done);
+    }
 
-  // The HTML sheet prints every price of the reopened character.
-  character back("Loaded Character");
-  ReopenInto(c, true, back);
-  const std::string html = TransformWithShipped(SaveXml(back, "again.xml"), ShippedSheet::Sheet, TempPath("s.html").string());
-  int priced = 0;
-  for (const auto& row : HtmlTableRows(html, "Item"))
-    if (row.size() == 5 && !row[4].empty()) ++priced;
-  EXPECT_EQ(priced, static_cast<int>(std::size(held)));
+    for (const bool xml : {true, false}) {
+      character back("Loaded Character");
+      ReopenInto(c, xml, back);
+      ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(held.size())) << (xml ? "xml" : "ch5");
+      for (std::size_t i = 0; i < held.size(); ++i) {
+        const ItemCarried& item = back.ItemsCarried[i];
+        ASSERT_TRUE(item.Object) << held[i].object;
+        EXPECT_EQ(item.Object->Name, held[i].object);
+        EXPECT_EQ(item.EquipState, held[i].state) << held[i].object << (xml ? " xml" : " ch5");
+        EXPECT_EQ(back.GetItemPrice(static_cast<int>(i)), held[i].cost) << held[i].object << (xml ? " xml" : " ch5");
+      }
+      EXPECT_TRUE(back.BroughtUpToDate.empty());
+      if (set == 0) {
+        EXPECT_TRUE(back.ItemsCarried[0].IsMasterwork());
+        EXPECT_EQ(back.ItemsCarried[held.size() - 1].GetMighty(), 2);
+      }
+    }
+    if (set != 0) continue;
+
+    // The HTML sheet prints every price of the reopened character.
+    character back("Loaded Character");
+    ReopenInto(c, true, back);
+    const std::string html =
+        TransformWithShipped(SaveXml(back, "again.xml"), ShippedSheet::Sheet, TempPath("s.html").string());
+    int priced = 0;
+    for (const auto& row : HtmlTableRows(html, "Item"))
+      if (row.size() == 5 && !row[4].empty()) ++priced;
+    EXPECT_EQ(priced, static_cast<int>(held.size()));
+  }
 }
 
 // An elf wizard in a scholar's outfit keeps AC 13 (10 + Dex 3): the outfit is

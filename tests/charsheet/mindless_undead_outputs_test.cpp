@@ -162,4 +162,51 @@ TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieRogueShowsTheTemplatesFigures
   }
 }
 
+// The SRD's skeleton and zombie are "Always neutral evil": while the template
+// holds, every output gives the rogue that alignment (the statblock, the HTML
+// sheet, the printed sheet and a statblock of the user's own keywords), saved
+// and read back in either form; the rogue's own chaotic good stays with it and
+// is every output's again once the template goes.
+TEST_F(MindlessUndeadOutputsTest, ASkeletonOrZombieIsNeutralEvilWhileTheTemplateHolds) {
+  const struct {
+    const char* name;
+    const char* abbreviation;
+  } own = {"Chaotic Good", "CG"}, undead = {"Neutral Evil", "NE"};
+  const auto expectShown = [&](character& c, const auto& alignment) {
+    EXPECT_EQ(c.EvaluateKeyword("Alignment"), alignment.name);
+    EXPECT_EQ(c.EvaluateKeyword("AlignmentShort"), alignment.abbreviation);
+    const std::string path = TempPath("aligned.xml").string();
+    ASSERT_TRUE(WriteCharacterDocument(c, path));
+    const std::string statblock = TransformWithShipped(path, ShippedSheet::Statblock, TempPath("aligned.html").string());
+    const std::string other = alignment.name == own.name ? undead.name : own.name;
+    EXPECT_NE(statblock.find(alignment.name), std::string::npos);
+    EXPECT_EQ(statblock.find(other), std::string::npos);
+    const std::string sheet = TransformWithShipped(path, ShippedSheet::Sheet, TempPath("aligned-sheet.html").string());
+    const auto rows = HtmlTableRows(sheet, "Alignment");
+    ASSERT_FALSE(rows.empty());
+    ASSERT_FALSE(rows[0].empty());
+    EXPECT_EQ(rows[0][0], alignment.name);
+    const std::string printed = PrintedSheetText(c);
+    EXPECT_NE(printed.find(alignment.name), std::string::npos);
+    EXPECT_EQ(printed.find(other), std::string::npos);
+  };
+  for (const char* name : {"Skeleton", "Zombie"}) {
+    for (const bool document : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (document ? " read from a document" : " read from a text file"));
+      character rogue = RogueSix();
+      rogue.Alignment = gConfigData->AlignmentNames.IndexOf(own.name);
+      ASSERT_GE(rogue.Alignment, 0);
+      ui.answers = {platform::IDNO};
+      ASSERT_TRUE(rogue.TakeTemplate(name));
+      expectShown(rogue, undead);
+      character c("Loaded Character");
+      SaveAndRead(rogue, document, c);
+      EXPECT_EQ(c.Alignment, rogue.Alignment);
+      expectShown(c, undead);
+      ASSERT_TRUE(c.RemoveFeatWithDependents(name));
+      expectShown(c, own);
+    }
+  }
+}
+
 }  // namespace

@@ -42,14 +42,26 @@ bool TemplateScenarioTake(ScenarioProgram& program, const std::string& name) {
          ChooseInSelectionBox(program, name, "Templates");
 }
 
-// A character made in the character wizard by these keys; the name of the
-// character window it opens maximised, empty when none came.
-std::string MadeInTheWizard(ScenarioProgram& program, std::initializer_list<const char*> keys) {
-  if (!program.Press("ctrl+w") || !program.WaitForFocus("Character Wizard")) return {};
+// The caption of a pick list the making of a character asks, and the choice
+// typed into its search.
+struct WizardPick {
+  const char* caption;
+  const char* choice;
+};
+
+// A character made in the character wizard by these keys, its class's choices
+// answered by the picks; the name of the character window it opens maximised,
+// empty when none came.
+std::string MadeInTheWizard(ScenarioProgram& program, std::initializer_list<const char*> keys,
+                            std::initializer_list<WizardPick> picks = {}) {
+  if (!program.FocusMainWindow() || !program.Press("ctrl+w") || !program.WaitForFocus("Character Wizard")) return {};
   for (const char* key : keys)
     if (!program.Press(key)) return {};
   program.Screenshot("template-wizard");
-  if (!program.Press("Return") || !program.WaitUntilGone("Character Wizard")) return {};
+  if (!program.Press("Return")) return {};
+  for (const WizardPick& pick : picks)
+    if (!ChooseInSelectionBox(program, pick.choice, pick.caption)) return {};
+  if (!program.WaitUntilGone("Character Wizard")) return {};
   std::string name;
   WaitUntil([&] {
     const auto main = program.Screen().FindWindow(program.MainCaption());
@@ -123,8 +135,12 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
 // shows the template's hit points and saves, and the statblock the Character
 // menu makes its hit dice, base attack and challenge rating, no skill and none
 // of the rogue's features. Each taken away on the feats page, the rogue is
-// back; a level taken after brings rogue 7's sneak attack +4d6.
-TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEachGoes) {
+// back; a level taken after brings rogue 7's sneak attack +4d6. Then, in the
+// same run, a human wizard 1, whose school and the schools it gave up the
+// wizard chose, made a skeleton and the template taken away on the feats page:
+// the school comes back as it was chosen, no question asked; the statblock's
+// feats name it as before the template.
+TEST_F(TemplateRemovedScenario, ARogueAndAWizardMadeSkeletonsAreThemselvesAgainOnceTheTemplateGoes) {
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Chargen Window")) << "no window titled " << program.MainCaption();
 
@@ -186,4 +202,29 @@ TEST_F(TemplateRemovedScenario, ARogueMadeASkeletonAndAZombieIsARogueAgainOnceEa
     EXPECT_NE(saved.find(feature), std::string::npos) << feature;
   const std::regex level("<vmxml:Level Value=\"([0-9]+)\" Class=\"Rogue\"");
   EXPECT_EQ(std::distance(std::sregex_iterator(saved.begin(), saved.end(), level), std::sregex_iterator()), 7);
+
+  // A second character from the character wizard: level 1 (the first), Human,
+  // Wizard, the scholar's profession; a conjurer who gives up enchantment and illusion.
+  const std::string wizard =
+      MadeInTheWizard(program, {"Tab", "Tab", "Home", "Tab", "Home", "Tab", "W", "Tab", "W"},
+                      {{"Bonus Feat [1] (From School Specialization)", "Conjurer"},
+                       {"Choose the first school to give up", "Enchantment"},
+                       {"Choose the second school to give up", "Illusion"}});
+  ASSERT_FALSE(wizard.empty()) << "no character window opened maximised: " << QuotedTitles(program.OtherWindows());
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  program.Screenshot("template-wizard-feats");
+  const std::string feats = StatblockLine(ExportedStatblock(program), "Feats");
+  ASSERT_NE(feats.find("Conjurer"), std::string::npos) << feats;
+
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+  ASSERT_TRUE(TemplateScenarioTake(program, "Skeleton"));
+  // A first level's die is at its most: a d12 is larger, so the question comes.
+  ASSERT_TRUE(program.WaitForFocus("Hit Points")) << "no question whether to roll again";
+  ASSERT_TRUE(program.PressToClose("alt+n"));
+  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  program.Screenshot("template-wizard-skeleton-feats");
+  ASSERT_TRUE(TemplateScenarioRemove(program, "Skeleton"));
+  program.Screenshot("template-wizard-removed-feats");
+  EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
+  EXPECT_EQ(StatblockLine(ExportedStatblock(program), "Feats"), feats);
 }

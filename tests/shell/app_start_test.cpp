@@ -24,6 +24,7 @@
 #include "rules/config_data.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_client.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/another_program.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/saved_files_digest.h"
@@ -104,10 +105,8 @@ TEST_F(ShellTest, AStartRenewsTheSheetThePreviousVersionSeededAndSaysSoOnce) {
   app.reset();
   const fs::path sheet = Folder() / "Character Sheets" / "Character Sheet.XSL";
   const std::string installed = ReadBytes(sheet);
-  const std::string column = "select=\"@Total - @Base - @Stat\"";
-  std::string earlier = installed;
-  ASSERT_NE(earlier.find(column), std::string::npos);
-  earlier.replace(earlier.find(column), column.size(), "select=\"@Misc + @Race + @Resistance\"");
+  const std::string earlier = EarlierShippedCharacterSheet(installed);
+  ASSERT_FALSE(earlier.empty());
   std::ofstream(sheet, std::ios::binary | std::ios::trunc) << earlier;
   ui.Reset();
   Start();

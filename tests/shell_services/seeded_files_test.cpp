@@ -11,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "platform/text_file.h"
+#include "tests/support/shipped_rules.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/vellumar_test.h"
 #include "xmldata/xml_file.h"
@@ -211,8 +212,8 @@ TEST_F(SeededFilesTest, TheShippedListKnowsTheInstalledFilesAndThePreviousVersio
       undo(undo(creatures, "</vmxml:Creatures>", chief + "</vmxml:Creatures>"),
            "<vmxml:Face-Reach Body=\"Long\">5 ft./5 ft.</vmxml:Face-Reach>", "<vmxml:Face-Reach>5 ft./5 ft.</vmxml:Face-Reach>");
   ASSERT_LT(mine.find("<vmxml:Face-Reach>5 ft./5 ft."), mine.find("</vmxml:Creature>", wolf));
-  const std::string sheet = undo(ReadBytes(data / "Character Sheets/Character Sheet.XSL"),
-                                 "select=\"@Total - @Base - @Stat\"", "select=\"@Misc + @Race + @Resistance\"");
+  const std::string sheet = EarlierShippedCharacterSheet(ReadBytes(data / "Character Sheets/Character Sheet.XSL"));
+  ASSERT_FALSE(sheet.empty());
   Write(Program("Creatures/Creatures.xml"), mine);
   Write(Program("Character Sheets/Character Sheet.XSL"), sheet);
 

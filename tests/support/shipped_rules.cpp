@@ -123,3 +123,18 @@ void OnShippedRulesNoDocumentTest::TearDown() {
   gXmlConfig.TakeDocument();
   OnShippedRulesTest::TearDown();
 }
+
+std::string EarlierShippedCharacterSheet(std::string installed) {
+  const auto undo = [&](const std::string& now, const std::string& before) {
+    const std::size_t at = installed.find(now);
+    if (at == std::string::npos) return false;
+    installed.replace(at, now.size(), before);
+    return true;
+  };
+  if (!undo("select=\"@Total - @Base - @Stat\"", "select=\"@Misc + @Race + @Resistance\"") ||
+      !undo("vmxml:Alignment/@Shown | vmxml:Alignment[not(@Shown)]", "vmxml:Alignment"))
+    return {};
+  while (undo("[not(@In-Force = 'No')]", "")) {
+  }
+  return installed;
+}

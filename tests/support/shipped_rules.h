@@ -58,6 +58,12 @@ character ShippedCreature(const race_data& race, int constitution, const std::ve
 // ("Magical Item" wears it); its position, or -1 when no table holds it.
 int GiveShippedMagicItem(character& c, const std::string& name, int equipState);
 
+// The character sheet as an earlier version shipped it, made from the installed
+// one: its saves' misc column added misc, race and resistance, it marked nothing
+// a template holds and showed the alignment as the document gives it; empty when
+// the installed sheet is not one this knows.
+std::string EarlierShippedCharacterSheet(std::string installed);
+
 // Makes a main configuration file as an earlier version saved it, which marked
 // no rules as the user's own; true when it held the mark.
 bool DropOwnRulesMark(const std::filesystem::path& mainFile);

@@ -524,6 +524,11 @@ QImage XvfbSession::SettledScreenshot(const std::filesystem::path& png) {
 void StopProgram(pid_t pid) {
   if (pid <= 0) return;
   ::kill(pid, SIGTERM);
+  // A program held up (a question it put after the end was asked) is killed,
+  // so that a failed test ends rather than waiting for it for good; one gone
+  // already, or not this process's child, is left alone.
+  if (PollUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) != 0; }, kXvfbPatience)) return;
+  ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
 }
 

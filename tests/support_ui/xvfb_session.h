@@ -111,7 +111,8 @@ void KeepScreenshot(const std::filesystem::path& png, const std::string& keptNam
 // Copies a screenshot file into the folder (made when missing), under keptName when given.
 bool KeepScreenshotIn(const std::filesystem::path& folder, const std::filesystem::path& png,
                       const std::string& keptName = {});
-// Ends a started program and waits for it.
+// Ends a started program and waits for it; one that has not ended by the
+// patience after SIGTERM is killed.
 void StopProgram(pid_t pid);
 // The number of different colours in every fourth pixel of every fourth row.
 std::size_t SampledColours(const QImage& image);

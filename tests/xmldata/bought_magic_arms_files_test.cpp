@@ -3,6 +3,8 @@
 // price, and saved in either form it comes back the same.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +142,10 @@ class SpecificArmsFilesTest : public ShippedCharacterFilesTest {
     long long weight = 0;
     int maxDex = 0, check = 0, spellFailure = 0, type = -1, speed = 0;
     bool operator==(const Seen&) const = default;
+    friend void PrintTo(const Seen& s, std::ostream* os) {
+      *os << s.name << ", " << s.price << " cp, +" << s.bonus << (s.masterwork ? " masterwork, " : ", ") << s.weight
+          << " lb./120";
+    }
   };
   static Seen See(character& c, int position) {
     const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(position)];
@@ -240,6 +246,39 @@ TEST_F(SpecificArmsFilesTest, EveryShippedSpecificItemIsBoughtAsTheSrdGivesItAnd
   }
 
   ExpectBackThroughEitherForm(c, bought, "specific");
+}
+
+// An earlier version, which knew no mark of a specific item, saved its magic as
+// a plain magic item of its base object ("+1 Longsword" at the price of a +1):
+// every specific item so saved, in either form, is known again by its table
+// name at the read, with its price and weight, and the user is told.
+TEST_F(SpecificArmsFilesTest, ASpecificItemWhoseMarkAnEarlierVersionDroppedIsKnownByItsName) {
+  character c = ShippedHuman("Fighter", 1, 10);
+  c.Coins.SetValue(2000000 * kGold);
+  std::vector<Seen> bought;
+  for (const Table& table : Tables())
+    for (const Specific& k : table.items) ASSERT_TRUE(Buy(c, table, k.name)) << k.name;
+  for (int at = 0; at < c.ItemsCarried.Count(); ++at) bought.push_back(See(c, at));
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    const std::string path = TempPath(document ? "unmarked.xml" : "unmarked.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    // The mark: an attribute of the magic item, or the last number of its line.
+    std::string text = ReadBytes(path);
+    const std::regex mark = document ? std::regex(" Specific=\"Yes\"") : std::regex(R"((<magic item>\r?\n[^\r\n]*\r?\n-?\d+ -?\d+ -?\d+) 1(\r?\n))");
+    const std::string unmarked = std::regex_replace(text, mark, document ? "" : "$1$2");
+    ASSERT_NE(unmarked, text);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << unmarked;
+
+    character back("Read");
+    const LoadReport report;
+    ReadFresh(document, path, back);
+    ASSERT_EQ(back.ItemsCarried.Count(), static_cast<int>(bought.size()));
+    for (int i = 0; i < back.ItemsCarried.Count(); ++i) EXPECT_EQ(See(back, i), bought[static_cast<std::size_t>(i)]) << i;
+    const std::vector<ReadProblem> told = report.Problems();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("as specific items of the tables"), std::string::npos) << told[0].text;
+  }
 }
 
 // Magic ammunition of the weapon tables, made by the guided choice (a dungeon's
