@@ -104,9 +104,10 @@ bool character::SetRace(const race_data& race) {
     for (const RGAffect& affect : affects) {
       if (affect.Type != kAffectGiveItem || ItemsCarried.HasObject(affect.Name)) continue;
       if (!GiveObject(affect.Name, affect.Value, Race.Name)) continue;
+      // A race's weapons beside its shield (a hobgoblin's longsword, shield and
+      // javelins) go to the hands left free; the rest are carried.
       const int last = ItemsCarried.Count() - 1;
-      ItemsCarried[static_cast<std::size_t>(last)].EquipState =
-          DefaultEquipState(ItemsCarried[static_cast<std::size_t>(last)].Object->Kind, NeedsTwoHands(last));
+      ItemsCarried[static_cast<std::size_t>(last)].EquipState = EquipStateForFreeHands(last);
     }
   }
   UpdateRaceHitDice();

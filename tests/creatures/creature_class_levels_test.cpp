@@ -193,3 +193,16 @@ TEST_F(CreatureClassLevelsTest, AHalflingsRacialSaveBonusOutlivesItsWarriorLevel
   EXPECT_EQ(c.GetBaseAttack(), 0);
   EXPECT_EQ(c.GetCharacterLevel(true), 1);
 }
+
+// A race taken from a creature gives its gear; what it holds in its hands fits
+// two hands (a hobgoblin's longsword and shield, its javelins carried).
+TEST_F(CreatureClassLevelsTest, ACreatureRacesGearFitsTwoHands) {
+  for (const char* name : {"Hobgoblin", "Gnoll", "Orc", "Goblin", "Kobold", "Bugbear", "Lizardfolk", "Duergar Warrior",
+                           "Drow Warrior", "Dwarf Warrior", "Troglodyte", "Ogre", "Minotaur"}) {
+    const std::unique_ptr<race_data> race = Select(name).CharacterRace();
+    ASSERT_NE(race, nullptr) << name;
+    character c("Hero");
+    c.SetRace(*race);
+    EXPECT_EQ(c.FitHandsToTwo(), std::vector<std::string>{}) << name << " holds more than two hands hold";
+  }
+}
