@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/cancellable_change.h"
+#include "platform/ui_services.h"
 
 // The answer of a text choice the user cancelled; compared without regard to case.
 inline constexpr const char* kCancelledChoice = "CANCEL";
@@ -31,6 +32,7 @@ void ShowNotOptional();
 // call off, the first Cancel ends the question (and every later one) cancelled.
 // A user interface that only ever cancels (no window to answer) ends the
 // question, cancelled, after kMaxRefusals tries instead of holding the program forever.
+// A question the program cancelled for a Quit or close from outside ends so too.
 inline constexpr int kMaxRefusals = 100;
 template <class Ask>
 int AskUntilAnswered(Ask ask, bool scold) {
@@ -38,7 +40,7 @@ int AskUntilAnswered(Ask ask, bool scold) {
     if (ChoicesCalledOff()) return kPickCancelled;
     const int answer = ask();
     if (answer != kPickCancelled) return answer;
-    if (CallOffChoices()) return kPickCancelled;
+    if (CallOffChoices() || platform::Ui().ClosesWaiting()) return kPickCancelled;
     if (scold) ShowNotOptional();
   }
   return kPickCancelled;

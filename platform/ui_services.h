@@ -167,6 +167,10 @@ class UiServices {
   // Waits until `done` answers true while work goes on on another thread; the
   // windows keep painting and answering meanwhile. Without a window it only waits.
   virtual void WaitUntil(const std::function<bool()>& done);
+  // Whether a Quit or a close from outside waits for the questions open now to
+  // end: a question then cancelled is no answer and is not asked again. Without
+  // a window, never.
+  virtual bool ClosesWaiting() const { return false; }
 
   // ---- Tip questions ----
   // A Yes/No/Cancel question with a "show this message again" box whose state the

@@ -337,6 +337,8 @@ bool VellumarUi::StepProgress(const std::string& text) {
 
 void VellumarUi::EndProgress() { progress_.reset(); }
 
+bool VellumarUi::ClosesWaiting() const { return platform::qt::ClosesWaiting(); }
+
 void VellumarUi::WaitUntil(const std::function<bool()>& done) {
   if (done()) return;
   // The windows paint and the program answers its other callers; what the user

@@ -38,4 +38,8 @@ int RunModal(QDialog& dialog);
 // answers true. With none running, answers false: the caller goes on at once.
 bool PutOffWhileModal(QObject& context, std::function<void()> action);
 
+// Whether a close or Quit waits for the runs open now to end: a question then
+// cancelled was cancelled by the program, not answered, and is not asked again.
+bool ClosesWaiting();
+
 }  // namespace platform::qt

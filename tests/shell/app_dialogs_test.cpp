@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "character/choice_prompts.h"
 #include "controls/changes_window.h"
 #include "controls/check_list.h"
 #include "controls/check_list_picker.h"
@@ -24,6 +26,7 @@
 #include "controls/rich_display.h"
 #include "controls/spin_dialog.h"
 #include "platform/ini.h"
+#include "platform/qt/modal_run.h"
 #include "shell/app_ui_services.h"
 #include "shell/tip_dialog.h"
 #include "tests/support_ui/shell_fixture.h"
@@ -110,6 +113,45 @@ TEST_F(AppDialogsTest, PickListsAndPickWindowsAnswerThroughTheUiServices) {
   });
   EXPECT_EQ(vui.AlignmentPick(mask, {"Lawful Good", "Neutral"}), platform::IDCANCEL);
   EXPECT_EQ(mask, 2u);
+}
+
+// A choice the rules demand is asked again when the user cancels it; but a
+// Quit or close from outside while it is open ends it for good: it is not asked
+// again, nobody is told it was not optional, and the close happens.
+TEST_F(AppDialogsTest, AChoiceThatIsNotOptionalEndsWhenTheProgramIsAskedToClose) {
+  // The program's own questions, as the running program asks them.
+  platform::InstallUi(&Vui());
+  QWidget document;
+  document.show();
+  bool closed = false;
+  int asks = 0;
+  int scolded = 0;
+  // Each box telling that the choice is not optional is counted and closed.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = ShownWindow<QMessageBox>();
+    if (!box || box->windowTitle() != QStringLiteral("Invalid Selection")) return;
+    ++scolded;
+    box->reject();
+  });
+  watch.start(0);
+  const int answer = AskUntilAnswered(
+      [&] {
+        ++asks;
+        // The first pick list meets a close from outside; a later one is cancelled.
+        QTimer::singleShot(0, [&] {
+          if (asks == 1) platform::qt::PutOffWhileModal(document, [&] { closed = true; });
+          else platform::qt::ModalRun::CancelAll();
+        });
+        return AskPickList({"Abjuration", "Conjuration"}, "School", "Choose a school:", false);
+      },
+      true);
+  watch.stop();
+  EXPECT_EQ(answer, kPickCancelled);
+  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(scolded, 0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(AppDialogsTest, SmallDialogsAnswerTheirCodesThroughTheUiServices) {
