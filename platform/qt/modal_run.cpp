@@ -122,6 +122,8 @@ int RunModal(QDialog& dialog) {
   return dialog.exec();
 }
 
+bool ClosePutOff() { return !Waiting().empty(); }
+
 bool PutOffWhileModal(QObject& context, std::function<void()> action) {
   if (Runs().empty()) return false;
   Waiting().push_back({&context, std::move(action)});

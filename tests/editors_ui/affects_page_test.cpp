@@ -1,6 +1,7 @@
 // The affects page: its grid edited in place, through its popup menu and its
 // column headers, as the configuration editor window shows it.
 #include "tests/editors_ui/affects_grid_fixture.h"
+#include "tests/support_ui/open_question_ui.h"
 
 namespace {
 
@@ -80,6 +81,46 @@ TEST_F(AffectsPageTest, DoubleClicksPickTheTargetAndPointTypeAndSwitchPrev) {
   EXPECT_TRUE(affect.FromPrevious);
   EXPECT_EQ(Cell(0, kAffectColPrevious), "Yes");
   EXPECT_TRUE(gConfigData->Changed);
+}
+
+// A window closed from outside (a map released, the bus's Quit) while the
+// point type question of a row is open: the program ends the question, which is
+// no answer, so the row keeps its point type and the rules stay unmarked; the
+// close is done once the question has returned.
+TEST_F(AffectsPageTest, ACloseWhileARowsQuestionIsOpenKeepsTheRowAndMarksNothing) {
+  RGAffect strength = Affect("Strength", kAffectStatModifier, 1);
+  strength.PointType = "Strength Modifier";
+  gConfigData->GeneralAffects.Add(strength);
+  ShowAffects("General Affects");
+  gConfigData->Changed = false;
+  QWidget document;
+  document.show();
+  OpenQuestionUi question;
+  question.whileOpen = [&document] { EXPECT_FALSE(document.close()) << "the close waits"; };
+  platform::InstallUi(&question);
+  DoubleClickCell(0, kAffectColOther);
+  platform::InstallUi(&ui);
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+  EXPECT_EQ(gConfigData->GeneralAffects[0].PointType, "Strength Modifier");
+  EXPECT_EQ(Cell(0, kAffectColOther), "Strength Modifier");
+  EXPECT_FALSE(gConfigData->Changed);
+  Settle();
+  EXPECT_FALSE(document.isVisible()) << "the close is done once the question has returned";
+
+  // So is the free pick list question of an affect type without candidates.
+  gConfigData->GeneralAffects[0].Type = 0;
+  gConfigData->GeneralAffects[0].PickList.Add("Fire");
+  QWidget another;
+  another.show();
+  question.whileOpen = [&another] { another.close(); };
+  platform::InstallUi(&question);
+  Choose(CM_UPDATEPICKLIST, 0);
+  platform::InstallUi(&ui);
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 2u);
+  EXPECT_EQ(gConfigData->GeneralAffects[0].PickList.Items, std::vector<std::string>{"Fire"});
+  EXPECT_FALSE(gConfigData->Changed);
+  Settle();
+  EXPECT_FALSE(another.isVisible());
 }
 
 TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {
