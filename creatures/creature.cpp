@@ -310,10 +310,7 @@ void RGCreature::RewriteAttackLines(LinesFollowingAttacks following) {
 
 void RGCreature::HitDiceText(std::string& out) const {
   out.clear();
-  if (!stats) return;
-  const RGMonsterStats& s = *stats;
-  out = HitDiceCountText(s.hitDiceCode) + FormatToString("d%d", s.hitDieSize);
-  if (s.hitPointBonus != 0) out += FormatToString("%s%d", Sign(s.hitPointBonus), s.hitPointBonus);
+  if (stats) out = stats->HitDiceText();
 }
 
 void RGCreature::AdvancementText(int band, std::string& out) {

@@ -62,6 +62,12 @@ class ICreatureSource {
   // Appends the current creature's full element to `parent` in `ns`: a rolled
   // encounter keeps the creatures it met with its monster lines.
   virtual void WriteCurrentCreatureXml(_xmlNs* /*ns*/, _xmlNode* /*parent*/) {}
+  // The current creature's full element as text, which a rolled monster line
+  // keeps as the creature it met; empty when there is none.
+  virtual std::string CurrentCreatureText() { return {}; }
+  // Makes the creature such a text holds current, whatever the creature file
+  // holds now. False, the creature current before staying, when it holds none.
+  virtual bool SelectKept(std::string_view /*text*/) { return false; }
 };
 
 namespace creature_source_detail {

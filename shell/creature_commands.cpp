@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "campaign/open_campaigns.h"
 #include "platform/case_fold.h"
 #include "platform/document_save_as.h"
 #include "platform/folders.h"
@@ -77,6 +78,8 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
     return false;
   }
   database.ClearUnsavedChanges();
+  // Encounters in memory keep the creatures they were rolled for, which the file may hold otherwise now.
+  TellKeptCreatureChangesOfCampaigns();
   // What the list shows and the file does not hold is not saved, and is said;
   // the file itself holds all it can.
   if (const std::vector<std::string> lost = database.ListedButNotWritten(); !lost.empty()) {
