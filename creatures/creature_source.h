@@ -68,6 +68,9 @@ class ICreatureSource {
   // Makes the creature such a text holds current, whatever the creature file
   // holds now. False, the creature current before staying, when it holds none.
   virtual bool SelectKept(std::string_view /*text*/) { return false; }
+  // The name the creature file on disk holds for the creature named so now: it
+  // differs while a rename is not saved yet.
+  virtual std::string SavedName(std::string_view name) { return std::string(name); }
 };
 
 namespace creature_source_detail {

@@ -17,10 +17,13 @@ xmlNode* FirstElementChild(xmlNode* node) {
   return nullptr;
 }
 
-// The database's current creature when it has edits not yet written back and the name.
+// The database's current creature when it has edits not yet written back into
+// its element (also those a "save the creature file?" answered No left there)
+// and the name.
 const RGCreature* EditedCreatureNamed(const RGXMLCreatures& database, std::string_view name) {
   const RGCreature* current = database.CurrentCreature();
-  return current && current->edited && current->stats && platform::EqualsNoCase(current->stats->name, name)
+  return current && (current->edited || current->changed) && current->stats &&
+                 platform::EqualsNoCase(current->stats->name, name)
              ? current
              : nullptr;
 }
@@ -103,3 +106,5 @@ bool RGCreatureLookup::SelectKept(std::string_view text) {
   keptText_ = std::string(text);
   return true;
 }
+
+std::string RGCreatureLookup::SavedName(std::string_view name) { return database_.SavedNameOf(name); }

@@ -42,6 +42,7 @@ class RGCreatureLookup : public ICreatureSource {
   std::string CurrentCreatureText() override;
   // The creature is read from the text; the creature file is not looked at.
   bool SelectKept(std::string_view text) override;
+  std::string SavedName(std::string_view name) override;
 
   // The creature looked up last; null before the first look-up that found one.
   RGCreature* Current() const { return current_.get(); }
