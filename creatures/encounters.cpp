@@ -210,7 +210,10 @@ bool MonsterData::SelectShownCreature(ICreatureSource& source) const {
     if (kept && platform::EqualsNoCase(kept->name, name)) return true;
   }
   if (!source.SelectByName(name)) return false;
-  if (number > 0 && source.CurrentRecord()) keptCreature = source.CurrentCreatureText();
+  // A line rolled before lines kept their creature keeps the file's from its
+  // first use; one that kept something else (another creature's, the line
+  // renamed since; an element without the creature's figures) keeps it as read.
+  if (number > 0 && keptCreature.empty() && source.CurrentRecord()) keptCreature = source.CurrentCreatureText();
   return true;
 }
 

@@ -17,6 +17,12 @@ xmlNode* FirstElementChild(xmlNode* node) {
   return nullptr;
 }
 
+xmlNode* ChildNamed(xmlNode* node, const char* name) {
+  for (xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+    if (XmlNameIs(child, name)) return child;
+  return nullptr;
+}
+
 // The database's current creature when it has edits not yet written back into
 // its element (also those a "save the creature file?" answered No left there)
 // and the name.
@@ -100,6 +106,9 @@ bool RGCreatureLookup::SelectKept(std::string_view text) {
   xmlNode* holder = parsed.doc ? xmlDocGetRootElement(parsed.doc.get()) : nullptr;
   xmlNode* element = FirstElementChild(holder);
   if (!element || !element->ns || !XmlNameIs(element, "Creature")) return false;
+  // An element without the creature's hit dice (a hand-made file's) tells
+  // nothing of the creature met: the creature file's stands for it.
+  if (!ChildNamed(ChildNamed(element, "Creature-Stats"), "Hit-Dice")) return false;
   std::unique_ptr<RGCreature> kept = ReadCreatureElement(element->ns, element, false);
   if (!kept || !kept->stats) return false;
   current_ = std::move(kept);

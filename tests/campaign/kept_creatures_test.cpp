@@ -99,4 +99,31 @@ TEST_F(KeptCreaturesTest, AGroupKeepsTheOgresItRolledWhenTheFileAdvancesThem) {
   EXPECT_TRUE(KeptCreatureChanges(opened.EncountersMet()).empty());
 }
 
+// A line read with a creature element that holds none of its figures (a
+// hand-made file's) shows the creature file's ogre, keeps the element as read
+// and tells nothing.
+TEST_F(KeptCreaturesTest, AnElementWithoutTheCreaturesFiguresIsWrittenAsReadAndTellsNothing) {
+  const std::string stub = "<vmxml:Creature Name=\"Ogre\"><vmxml:Creature-Stats Size=\"Large\"/></vmxml:Creature>";
+  const std::string monster = "<vmxml:Monster Name=\"Ogre\" CR=\"3\" NumDice=\"1\" SizeDice=\"1\" Modifier=\"0\" "
+                              "Number=\"1\"><vmxml:Hit-Points Total=\"30\"/>" + stub + "</vmxml:Monster>";
+  const std::string written =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vmxml:Campaign-File xmlns:vmxml=\"urn:vellumar:vmxml:1\" "
+      "xmlns:xi=\"http://www.w3.org/2001/XInclude\"><vmxml:Info Name=\"Marches\"/>"
+      "<vmxml:Encounter-Group Name=\"Forest\" Level=\"3\" Type=\"0\" Encounter-Table=\"None\">"
+      "<vmxml:Adventure-Encounter Name=\"Encounter #1\" Type=\"0\" Level=\"3\"><vmxml:Encounter EL=\"3\" "
+      "Weight=\"1\" Role=\"0\" Rolled=\"Yes\" TreasurePercent=\"0\" TreasureEL=\"3\">" +
+      monster + "</vmxml:Encounter></vmxml:Adventure-Encounter></vmxml:Encounter-Group></vmxml:Campaign-File>";
+  Campaign opened(0);
+  opened.ReadXml(ParseXmlMemory(written).doc.get());
+  const MonsterData& ogre = Met(opened).monsters.at(0);
+  EXPECT_NE(MonsterData::EncounterLineRtf(ogre).find("Ogre (1): CR 3; Large Giant; HD 4d8+11; hp 30;"),
+            std::string::npos);
+  const std::string saved = opened.DocumentText();
+  EXPECT_NE(saved.find("<vmxml:Creature Name=\"Ogre\">\n            <vmxml:Creature-Stats Size=\"Large\"/>"),
+            std::string::npos)
+      << saved;
+  EXPECT_EQ(saved.find("Hit-Dice"), std::string::npos);
+  EXPECT_TRUE(KeptCreatureChanges(opened.EncountersMet()).empty());
+}
+
 }  // namespace
