@@ -238,20 +238,16 @@ TEST_F(PointEditorPagesTest, ACloseWhileThePointTypeQuestionIsOpenKeepsTheRowsOt
   methods.Items[0].Rows.emplace_back().Other = "Hit Points";
   page.Grid()->FillList();
   gConfigData->Changed = false;
-  QWidget document;
-  document.show();
-  OpenQuestionUi question;
-  question.whileOpen = [&document] { EXPECT_FALSE(document.close()) << "the close waits"; };
-  platform::InstallUi(&question);
+  QuestionOpenAtAClose question(ui);
   RGMethodGrid& grid = *page.Grid();
   platform::qt::SendMessage(&grid, controls::RGM_CELLACTIVATE, 0, controls::PackCell(0, kMethodColOther));
   Settle();
-  platform::InstallUi(&ui);
+  question.Done();
   EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
   EXPECT_EQ(methods.Items[0].Rows[0].Other, "Hit Points");
   EXPECT_EQ(grid.List()->GetCellText(0, 12), "Hit Points");
   EXPECT_FALSE(gConfigData->Changed);
-  EXPECT_FALSE(document.isVisible()) << "the close is done once the question has returned";
+  EXPECT_FALSE(question.document.isVisible()) << "the close is done once the question has returned";
 }
 
 TEST_F(PointEditorPagesTest, AddingARowWithoutCustomPointsSaysSo) {

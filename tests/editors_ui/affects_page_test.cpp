@@ -93,34 +93,28 @@ TEST_F(AffectsPageTest, ACloseWhileARowsQuestionIsOpenKeepsTheRowAndMarksNothing
   gConfigData->GeneralAffects.Add(strength);
   ShowAffects("General Affects");
   gConfigData->Changed = false;
-  QWidget document;
-  document.show();
-  OpenQuestionUi question;
-  question.whileOpen = [&document] { EXPECT_FALSE(document.close()) << "the close waits"; };
-  platform::InstallUi(&question);
-  DoubleClickCell(0, kAffectColOther);
-  platform::InstallUi(&ui);
-  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
-  EXPECT_EQ(gConfigData->GeneralAffects[0].PointType, "Strength Modifier");
-  EXPECT_EQ(Cell(0, kAffectColOther), "Strength Modifier");
-  EXPECT_FALSE(gConfigData->Changed);
-  Settle();
-  EXPECT_FALSE(document.isVisible()) << "the close is done once the question has returned";
-
+  {
+    QuestionOpenAtAClose question(ui);
+    DoubleClickCell(0, kAffectColOther);
+    question.Done();
+    EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+    EXPECT_EQ(gConfigData->GeneralAffects[0].PointType, "Strength Modifier");
+    EXPECT_EQ(Cell(0, kAffectColOther), "Strength Modifier");
+    EXPECT_FALSE(gConfigData->Changed);
+    Settle();
+    EXPECT_FALSE(question.document.isVisible()) << "the close is done once the question has returned";
+  }
   // So is the free pick list question of an affect type without candidates.
   gConfigData->GeneralAffects[0].Type = 0;
   gConfigData->GeneralAffects[0].PickList.Add("Fire");
-  QWidget another;
-  another.show();
-  question.whileOpen = [&another] { another.close(); };
-  platform::InstallUi(&question);
+  QuestionOpenAtAClose question(ui);
   Choose(CM_UPDATEPICKLIST, 0);
-  platform::InstallUi(&ui);
-  EXPECT_EQ(question.CallsOf("InputBox").size(), 2u);
+  question.Done();
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
   EXPECT_EQ(gConfigData->GeneralAffects[0].PickList.Items, std::vector<std::string>{"Fire"});
   EXPECT_FALSE(gConfigData->Changed);
   Settle();
-  EXPECT_FALSE(another.isVisible());
+  EXPECT_FALSE(question.document.isVisible());
 }
 
 TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {
