@@ -39,7 +39,7 @@ constexpr int kEncounterAddX = 371, kEncounterAddY = 322;
 constexpr int kConValueX = 246, kConValueY = 141;
 
 bool NewCreatureClick(ScenarioProgram& program, int x, int y) {
-  return ClickInMainWindow(program, x, y);
+  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
 }
 
 // The command of the creature row's menu at that place (2 "Add new creature", 4 "Add attack to creature").

@@ -34,7 +34,7 @@ constexpr int kReduceButtonX = 895, kReduceButtonY = 762;
 constexpr int kPickedFeatX = 460, kPickedFeatY = 70;
 
 bool TemplateScenarioClick(ScenarioProgram& program, int x, int y) {
-  return ClickInMainWindow(program, x, y);
+  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
 }
 
 bool TemplateScenarioTake(ScenarioProgram& program, const std::string& name) {

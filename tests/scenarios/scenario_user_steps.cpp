@@ -39,10 +39,6 @@ std::string SaveCreatureFileFromMenu(ScenarioProgram& program) {
   return ScenarioFileText(file);
 }
 
-bool ClickInMainWindow(ScenarioProgram& program, int x, int y) {
-  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
-}
-
 bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search, const std::string& caption) {
   // The search leaves its first match selected, which Return takes.
   return program.WaitForFocus(caption) && program.Screen().TypeText(search) && program.PressToClose("Return");

@@ -33,7 +33,5 @@ bool ChooseInSelectionBox(ScenarioProgram& program, const std::string& search,
 // save dialog proposes (its name, in the data folder's "Characters"); the
 // file's text once it is written, empty when it was not.
 std::string SaveCharacterAsProposed(ScenarioProgram& program, const std::string& name);
-// Clicks a place of the main window (relative to its top left corner), giving it the keyboard first.
-bool ClickInMainWindow(ScenarioProgram& program, int x, int y);
 // The titles, quoted, for the message of a failed step.
 std::string QuotedTitles(const std::vector<std::string>& titles);
