@@ -48,7 +48,7 @@ class RGCreatureLookup : public ICreatureSource {
   RGCreature* Current() const { return current_.get(); }
 
  private:
+  std::string keptText_;  // the text the current creature was read from by SelectKept
   RGXMLCreatures& database_;
   std::unique_ptr<RGCreature> current_;
-  std::string keptText_;  // the text the current creature was read from by SelectKept
 };
