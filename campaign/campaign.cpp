@@ -236,6 +236,17 @@ std::vector<std::string> Campaign::MissingEncounterTables() const {
   return missing;
 }
 
+std::vector<PlacedEncounter> Campaign::EncountersMet() const {
+  std::vector<PlacedEncounter> met;
+  for (const RGAdventureEncounters& group : EncounterGroups.Groups)
+    for (const AdventureEncounter& encounter : group.Encounters)
+      met.push_back({"encounter group \"" + group.Name + "\", " + encounter.Name, &encounter});
+  for (const Dungeon& dungeon : Dungeons.items)
+    for (const DungeonRoom& room : dungeon.rooms)
+      met.push_back({"dungeon \"" + dungeon.GetMapSettings().name + "\", " + room.name, &room.encounter});
+  return met;
+}
+
 Dungeon* Campaign::FindDungeon(std::string_view name) { return Dungeons.FindDungeon(name); }
 
 const Dungeon::MapSettings* Campaign::GetDungeonName(int index) const {

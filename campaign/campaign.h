@@ -15,6 +15,7 @@
 
 #include "chargen/character_lists.h"
 #include "creatures/encounters.h"
+#include "creatures/kept_creatures.h"
 #include "dungeons/dungeon.h"
 #include "dungeons/trap.h"
 #include "generators/communities.h"
@@ -174,6 +175,8 @@ class Campaign {
   // loaded rules lack, each once, as the Missing Records box names them:
   // encounter table "Bog Table".
   std::vector<std::string> MissingEncounterTables() const;
+  // Every encounter of its encounter groups and dungeon rooms, with where it is met.
+  std::vector<PlacedEncounter> EncountersMet() const;
   // The dungeons and encounter groups that name the table by its old name take
   // its new one; true (the campaign changed) when any did.
   bool RenameEncounterTable(std::string_view oldName, std::string_view newName);
@@ -212,6 +215,9 @@ class Campaign {
   std::string WeatherReport;
   RGDungeonNotes Notes;
   bool Changed = false;
+  // What the user was told of its encounters' kept creatures that the creature
+  // file holds otherwise now (KeptCreatureChanges); not written.
+  std::vector<std::string> KeptCreatureChangesTold;
   // The campaign's file as the campaign last read or saved it: a save asks
   // before it replaces what another program (or another window) saved since.
   platform::KnownFiles Files;

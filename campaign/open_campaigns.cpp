@@ -24,3 +24,9 @@ void DelistCampaign(Campaign& campaign) {
 void RenameHeldEncounterTable(std::string_view oldName, std::string_view newName) {
   for (Campaign* campaign : CampaignsInMemory()) campaign->RenameEncounterTable(oldName, newName);
 }
+
+void TellKeptCreatureChangesOfCampaigns() {
+  for (Campaign* campaign : CampaignsInMemory())
+    TellKeptCreatureChanges("the campaign \"" + campaign->Name + "\"",
+                            NewKeptCreatureChanges(campaign->EncountersMet(), campaign->KeptCreatureChangesTold));
+}

@@ -13,3 +13,7 @@ void DelistCampaign(Campaign& campaign);
 // The rules' encounter table of the old name now has the new one: every link to
 // it in a campaign in memory names it again, and that campaign is changed.
 void RenameHeldEncounterTable(std::string_view oldName, std::string_view newName);
+
+// After the creature file changed on disk: the campaigns in memory whose
+// encounters keep creatures the file now holds otherwise say so, each change once.
+void TellKeptCreatureChangesOfCampaigns();

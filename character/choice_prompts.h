@@ -40,7 +40,7 @@ int AskUntilAnswered(Ask ask, bool scold) {
     if (ChoicesCalledOff()) return kPickCancelled;
     const int answer = ask();
     if (answer != kPickCancelled) return answer;
-    if (CallOffChoices() || platform::Ui().ClosesWaiting()) return kPickCancelled;
+    if (CallOffChoices() || platform::Ui().ClosePutOff()) return kPickCancelled;
     if (scold) ShowNotOptional();
   }
   return kPickCancelled;

@@ -15,6 +15,8 @@
 #include "shell/print_window.h"
 #include "shell/vellumar_app.h"
 
+using namespace charwindow;
+
 namespace {
 
 // A printout's title is the window's caption, at most this many characters.

@@ -127,4 +127,10 @@ void RGFrameWindow::DrawSmallLabel(QPainter& painter, int x, int y, const QStrin
   painter.drawText(QRect(x, y, 4000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+bool QuestionWithdrawn(const QWidget& asker) {
+  if (platform::qt::ClosePutOff()) return true;
+  const auto* frame = dynamic_cast<const RGFrameWindow*>(asker.window());
+  return frame && frame->Result() != 0;
+}
+
 }  // namespace controls

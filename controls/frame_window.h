@@ -64,4 +64,10 @@ class RGFrameWindow : public QWidget, public platform::qt::CommandTarget, public
   QPointer<QEventLoop> loop_;
 };
 
+// A question a window asked has just ended without its user's answer: the
+// program ended it, with every modal run, for a close or Quit from outside (a
+// map released over the session bus, the bus's Quit), and the popup frame the
+// window lies in may have ended with it. Its Cancel then is no answer.
+bool QuestionWithdrawn(const QWidget& asker);
+
 }  // namespace controls

@@ -110,12 +110,8 @@ bool SuggestDamage(RGCreature& creature, RGCreatureAttack& attack) {
   attack.numDice = damage.numDice;
   attack.sizeDice = damage.sizeDice;
   creature.SyncNaturalAttacks();
-  int modifier = damage.addedPoint;
-  if (!attack.ranged) {
-    const int strength = Modifier(who, kStrength);
-    modifier += attack.primary ? strength : strength / 2;
-  }
-  attack.modifier = modifier;
+  // In melee, the Strength share the attack rules give it (a shot takes none).
+  attack.modifier = damage.addedPoint + (attack.ranged ? 0 : creature.RuledDamageModifier(attack));
   return true;
 }
 

@@ -32,8 +32,8 @@ bool SuggestAttackBonus(RGCreature& creature, RGCreatureAttack& attack);
 // Builds the creature's character and sets the attack's damage. A weapon keeps
 // its dice and takes the weapon's damage bonus (one and a half times Strength in
 // two hands); a natural attack takes the dice of its name and the race's size
-// and Strength (none when ranged, half for a secondary attack). False without a
-// name or a race.
+// and the Strength share the attack rules give it (RGCreature::RuledDamageModifier;
+// none when ranged). False without a name or a race.
 bool SuggestDamage(RGCreature& creature, RGCreatureAttack& attack);
 // Name and plural ("Bite", "Bites"), then the bonus and the damage.
 void SuggestAttack(RGCreature& creature, RGCreatureAttack& attack, std::string_view name);

@@ -24,6 +24,13 @@ namespace {
 
 const char* Sign(int value) { return value >= 0 ? "+" : ""; }
 
+// The attacks as the rules count them for their damage modifier: each dealing
+// its dice, one without dice yet dealing one.
+std::vector<RGCreatureAttack> DealingDice(std::vector<RGCreatureAttack> attacks) {
+  for (RGCreatureAttack& a : attacks) a.numDice = std::max(a.numDice, 1);
+  return attacks;
+}
+
 const char* KindWord(const RGCreatureAttack& a) {
   if (a.ranged && a.touch) return "ranged touch";
   if (a.ranged) return "ranged";
@@ -242,8 +249,7 @@ void RGCreature::FollowAttackFigures() {
   const bool fullFollowing = fullAttackString == FullAttackLine(attacks.Items, before);
   // An attack that deals no dice at one size may deal them at another: its
   // damage modifier follows Strength all the same, so it is right when they come back.
-  std::vector<RGCreatureAttack> ruled = attacks.Items;
-  for (RGCreatureAttack& a : ruled) a.numDice = std::max(a.numDice, 1);
+  const std::vector<RGCreatureAttack> ruled = DealingDice(attacks.Items);
   const std::vector<RuleFigures> was = RecordFiguresByRules(before, ruled);
   const std::vector<RuleFigures> is = RecordFiguresByRules(now, ruled);
   std::vector<HeldShare> held;
@@ -268,10 +274,21 @@ RGCreatureAttack& RGCreature::AddNewAttack() {
   FollowAttackFigures();
   RGCreatureAttack& added = attacks.Items.emplace_back("New Attack");
   added.primary = 1;
-  added.bonus = ClampToInt(RecordFiguresByRules(Attacker(), attacks.Items).back().bonus);
+  // Its damage modifier is the Strength share it deals its dice with, once it has them.
+  const RuleFigures rules = RecordFiguresByRules(Attacker(), DealingDice(attacks.Items)).back();
+  added.bonus = ClampToInt(rules.bonus);
+  added.modifier = ClampToInt(rules.damage);
   RewriteAttackLines(following);
   MarkEdited();
   return attacks.Items.back();
+}
+
+int RGCreature::RuledDamageModifier(const RGCreatureAttack& attack) const {
+  std::vector<RGCreatureAttack> ruled = attacks.Items;
+  std::size_t at = 0;
+  while (at < attacks.Items.size() && &attacks.Items[at] != &attack) ++at;
+  if (at == ruled.size()) ruled.push_back(attack);
+  return ClampToInt(RecordFiguresByRules(Attacker(), DealingDice(std::move(ruled)))[at].damage);
 }
 
 int RGCreature::BaseAttack() const {
@@ -293,10 +310,7 @@ void RGCreature::RewriteAttackLines(LinesFollowingAttacks following) {
 
 void RGCreature::HitDiceText(std::string& out) const {
   out.clear();
-  if (!stats) return;
-  const RGMonsterStats& s = *stats;
-  out = HitDiceCountText(s.hitDiceCode) + FormatToString("d%d", s.hitDieSize);
-  if (s.hitPointBonus != 0) out += FormatToString("%s%d", Sign(s.hitPointBonus), s.hitPointBonus);
+  if (stats) out = stats->HitDiceText();
 }
 
 void RGCreature::AdvancementText(int band, std::string& out) {

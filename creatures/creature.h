@@ -140,6 +140,12 @@ class RGCreature {
   // that both attack lines show it so and it follows the creature's later
   // changes from there; the lines that followed the attacks follow it.
   RGCreatureAttack& AddNewAttack();
+  // The damage modifier the attack rules give an attack of the creature (one
+  // of its list, or one taken as joining it last) for its Strength and its way
+  // of attacking, whether it deals dice yet or not: half again the Strength
+  // bonus for a natural weapon made alone, all of it beside others, half for a
+  // secondary attack, a penalty whole.
+  int RuledDamageModifier(const RGCreatureAttack& attack) const;
   void AttacksFromCharacter();
   // The race's features become its character's; the special qualities and
   // attacks its feats give (a template's) join them, marked given by a

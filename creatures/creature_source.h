@@ -63,6 +63,15 @@ class ICreatureSource {
   // Appends the current creature's full element to `parent` in `ns`: a rolled
   // encounter keeps the creatures it met with its monster lines.
   virtual void WriteCurrentCreatureXml(_xmlNs* /*ns*/, _xmlNode* /*parent*/) {}
+  // The current creature's full element as text, which a rolled monster line
+  // keeps as the creature it met; empty when there is none.
+  virtual std::string CurrentCreatureText() { return {}; }
+  // Makes the creature such a text holds current, whatever the creature file
+  // holds now. False, the creature current before staying, when it holds none.
+  virtual bool SelectKept(std::string_view /*text*/) { return false; }
+  // The name the creature file on disk holds for the creature named so now: it
+  // differs while a rename is not saved yet.
+  virtual std::string SavedName(std::string_view name) { return std::string(name); }
 };
 
 namespace creature_source_detail {

@@ -197,9 +197,24 @@ int MonsterData::RollNumberAppearing(int num, int den) {
   return number;
 }
 
-void MonsterData::RollHitPoints(const RGMonsterStats& record) {
+void MonsterData::RollHitPoints(ICreatureSource& source) {
   hitPoints.clear();
-  KeptHitPoints(record);
+  if (const RGMonsterStats* record = source.CurrentRecord()) KeptHitPoints(*record);
+  keptCreature = source.CurrentCreatureText();
+}
+
+bool MonsterData::SelectShownCreature(ICreatureSource& source) const {
+  if (number > 0 && !keptCreature.empty() && source.SelectKept(keptCreature)) {
+    const RGMonsterStats* kept = source.CurrentRecord();
+    // A line renamed since describes another creature than the one it kept.
+    if (kept && platform::EqualsNoCase(kept->name, name)) return true;
+  }
+  if (!source.SelectByName(name)) return false;
+  // A line rolled before lines kept their creature keeps the file's from its
+  // first use; one that kept something else (another creature's, the line
+  // renamed since; an element without the creature's figures) keeps it as read.
+  if (number > 0 && keptCreature.empty() && source.CurrentRecord()) keptCreature = source.CurrentCreatureText();
+  return true;
 }
 
 const std::vector<int>& MonsterData::KeptHitPoints(const RGMonsterStats& record) const {
@@ -232,7 +247,7 @@ bool MonsterData::PickMonster(const void* parent, int el, const RGClimateTerrain
   TakeCreatureFigures(*record, el);
   levelAddedAt.reset();
   RollNumberAppearing(0, 0);
-  RollHitPoints(*record);
+  RollHitPoints(*source);
   return true;
 }
 
@@ -307,7 +322,8 @@ std::string MonsterData::EncounterLineRtf(const MonsterData& original) {
   if (line.number < 1 || !source) return {};
   const std::string cr = ChallengeRatingText(line.challengeRating);
   const std::string name = RtfEscape(line.name);
-  if (!source->SelectByName(line.name))
+  // The creature the line was rolled for, with the hit points rolled on it.
+  if (!original.SelectShownCreature(*source))
     return FormatToString("%s (%d)  CR: \\ %s \\par", name.c_str(), line.number, cr.c_str());
   std::string out = FormatToString("%s (%d): CR %s;", name.c_str(), line.number, cr.c_str());
   RGMonsterStats* record = source->CurrentRecord();
@@ -419,8 +435,11 @@ void EncounterData::RollMonsterNumbers(int num, int den) {
     const RGMonsterStats* record = source->CurrentRecord();
     if (!record) continue;
     if (line.DiceUnset()) line.TakeCreatureFigures(*record, encounterLevel);
+    // The group meets the creature as the file has it now, at its rating now:
+    // the encounter's level counts the creatures met.
+    line.challengeRating = record->challengeRating;
     line.RollNumberAppearing(num, den);
-    line.RollHitPoints(*record);
+    line.RollHitPoints(*source);
   }
   UpdateEncounterLevel();
 }

@@ -51,6 +51,7 @@ int NumberAppearingRow(double crValue, int el);
 // and 4 make 10); 0 for none, and never below 0.
 int CombinedEncounterLevel(const std::vector<int>& levels);
 
+class ICreatureSource;
 class RGMonsterStats;
 
 // More monsters than this on one line get no hit points of their own (a number
@@ -78,8 +79,16 @@ struct MonsterData {
   int RollNumberAppearing(int num, int den);
   // The number the user sets: at least one creature, since a line is removed, not emptied.
   void SetNumber(int n) { number = n < 1 ? 1 : n; }
-  // Rolls the hit points of every monster appearing anew from the creature's record.
-  void RollHitPoints(const RGMonsterStats& record);
+  // The line meets the source's current creature: the creature is kept with
+  // the line as it is now, and the hit points of every monster appearing are
+  // rolled anew on its record.
+  void RollHitPoints(ICreatureSource& source);
+  // Makes current in the source the creature the line shows: for a line with
+  // a number rolled, the creature it was rolled for, kept with it whatever the
+  // creature file holds since (a line rolled before lines kept their creature
+  // keeps the file's from its first use); else the creature file's of its
+  // name. False when there is none.
+  bool SelectShownCreature(ICreatureSource& source) const;
   // The hit points of the monsters appearing (at most kMaxHitPointRolls), as they
   // were rolled once: a monster without any yet (a line read from a file that kept
   // none) gets its roll now, and keeps it; a smaller number drops the last ones.
@@ -125,10 +134,12 @@ struct MonsterData {
   // line, so that every export shows the same group. Filled on first use, also
   // while the line is written.
   mutable std::vector<int> hitPoints{};
-  // The creature's element a rolled line was read with (as text), written back
-  // while the creature file does not hold the creature: it is not read yet, or
-  // the user deleted the creature. Empty for none.
-  std::string keptCreature{};
+  // The creature a line with a number rolled was rolled for, its element as
+  // text: the group shows it, its hit dice, rating and hit points, and writes
+  // it back, however the creature file changes the creature since or whether it
+  // holds it at all (not read yet, or the creature deleted). Taken when the line
+  // meets the creature, read and written with the line. Empty for none.
+  mutable std::string keptCreature{};
 
   // The level of the encounter a line was added to while its rating and dice
   // are still the ones it was added with; none once they were chosen (picked,

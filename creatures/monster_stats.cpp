@@ -10,6 +10,7 @@
 #include "rules/config_data.h"
 #include "rules/dice.h"
 #include "rules/int_range.h"
+#include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
 namespace {
@@ -306,6 +307,12 @@ bool RGMonsterStats::Unpack(std::span<const std::uint8_t> bytes) {
   reservedText512 = GetText(p + kReservedText512, kReservedText512Width);
   modified = p[kModified];
   return true;
+}
+
+std::string RGMonsterStats::HitDiceText() const {
+  std::string text = HitDiceCountText(hitDiceCode) + FormatToString("d%d", hitDieSize);
+  if (hitPointBonus != 0) text += FormatToString("%s%d", hitPointBonus > 0 ? "+" : "", hitPointBonus);
+  return text;
 }
 
 int RGMonsterStats::HitDiceCount() const { return hitDiceCode > 3 ? hitDiceCode - 2 : 1; }

@@ -41,6 +41,8 @@ class RGMonsterStats {
   // stored bonus holds beyond Constitution (Toughness, a construct's size, an aura).
   // A fraction of a die rolls that fraction (at least 1) plus the whole bonus.
   int RollHitPoints() const;
+  // "4d8+11": the hit dice with the stored hit point bonus.
+  std::string HitDiceText() const;
   // The Constitution part of the bonus: the modifier once per die, a penalty
   // taking the dice's average down to 1 a die at most; 0 without a Constitution.
   int ConstitutionHitPoints() const;

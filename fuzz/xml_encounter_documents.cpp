@@ -10,6 +10,7 @@
 #include "fuzz/xml_element_walk.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
 #include "xmldata/spells_xml.h"
 #include "xmldata/xml_attr.h"
@@ -78,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::InstallUi(&ui);
     gConfigData = new TConfigData;
     gConfigData->ClimateTerrains.AddDefaults();
+    // An open creature file without creatures: lines find only what they kept.
+    auto* creatures = new RGXMLCreatures;
+    creatures->NewDocument();
+    InstallCreatureDatabase(creatures);
     return gConfigData;
   }();
   ui.calls.clear();
@@ -93,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadSpellChartDocument(*config, XmlDocPtr(xmlCopyDoc(parsed.doc.get(), 1)));
   Records first;
   ReadAll(parsed.doc.get(), first);
+  // A rolled line shows the creature it kept: the open creature file reads the element kept with it.
+  for (const EncounterData& encounter : first.encounters)
+    for (const MonsterData& line : encounter.monsters) MonsterData::EncounterLineRtf(line);
   const std::string text = WriteAll(first);
   config->EncounterTables.clear();
   config->SpellCharts.Clear();

@@ -170,7 +170,7 @@ class UiServices {
   // Whether a Quit or a close from outside waits for the questions open now to
   // end: a question then cancelled is no answer and is not asked again. Without
   // a window, never.
-  virtual bool ClosesWaiting() const { return false; }
+  virtual bool ClosePutOff() const { return false; }
 
   // ---- Tip questions ----
   // A Yes/No/Cancel question with a "show this message again" box whose state the

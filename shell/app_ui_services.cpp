@@ -337,7 +337,7 @@ bool VellumarUi::StepProgress(const std::string& text) {
 
 void VellumarUi::EndProgress() { progress_.reset(); }
 
-bool VellumarUi::ClosesWaiting() const { return platform::qt::ClosesWaiting(); }
+bool VellumarUi::ClosePutOff() const { return platform::qt::ClosePutOff(); }
 
 void VellumarUi::WaitUntil(const std::function<bool()>& done) {
   if (done()) return;

@@ -58,7 +58,7 @@ class VellumarUi : public platform::UiServices {
   bool StepProgress(const std::string& text) override;
   void EndProgress() override;
   void WaitUntil(const std::function<bool()>& done) override;
-  bool ClosesWaiting() const override;
+  bool ClosePutOff() const override;
   bool InputText(const std::string& title, const std::string& prompt, std::string& text, int maxLength) override;
 
   // The Yes/No/Cancel tip dialog 1051.

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "campaign/open_campaigns.h"
 #include "platform/case_fold.h"
 #include "platform/document_save_as.h"
 #include "platform/folders.h"
@@ -21,6 +22,7 @@
 #include "shell/splash_scope.h"
 #include "shell/vellumar_app.h"
 #include "xmldata/creature_database.h"
+#include "xmldata/encounter_tables_xml.h"
 #include "xmldata/held_program_files.h"
 #include "xmldata/xml_attr.h"
 #include "xmldata/xml_config.h"
@@ -77,6 +79,12 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
     return false;
   }
   database.ClearUnsavedChanges();
+  // The renames the file now holds reach the encounter tables on disk; a tables
+  // file that could not take them is written by the configuration's next save.
+  if (!RenameCreaturesInSavedTables(database.TakeRenamesSaved()) && gConfigData)
+    gConfigData->MarkChanged("Encounter Tables");
+  // Encounters in memory keep the creatures they were rolled for, which the file may hold otherwise now.
+  TellKeptCreatureChangesOfCampaigns();
   // What the list shows and the file does not hold is not saved, and is said;
   // the file itself holds all it can.
   if (const std::vector<std::string> lost = database.ListedButNotWritten(); !lost.empty()) {

@@ -4,6 +4,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/ui/campaign_window.h"
+#include "creatures/kept_creatures.h"
 #include "character/open_characters.h"
 #include "chargen/ui/chargen_settings_window.h"
 #include "chargen/ui/equipment_wizard.h"
@@ -68,6 +69,13 @@ void RGMDIClient::OpenCampaignFile(const std::string& path) {
   app_.StatusMessage("Loaded campaign %s", path.c_str());
   // The tables it names that the rules lack are kept by name and said.
   TellMissingRules({{editor.Caption(), editor.EditedCampaign->MissingEncounterTables(), true}});
+  // Its encounters keep the creatures they were rolled for, which the creature
+  // file (read now when it waits) may hold otherwise since.
+  Campaign& opened = *editor.EditedCampaign;
+  const std::vector<PlacedEncounter> met = opened.EncountersMet();
+  if (KeepsCreatures(met)) CreatureDatabase.get();
+  TellKeptCreatureChanges("the campaign \"" + opened.Name + "\"",
+                          NewKeptCreatureChanges(met, opened.KeptCreatureChangesTold));
   if (platform::FileSetSave::WasCutOff(platform::ResolvePath(path)))
     platform::Ui().MessageBox("The last save of the campaign " + path +
                                   " was cut off before it ended: some of its community files may be from that save "

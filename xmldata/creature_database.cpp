@@ -1,5 +1,6 @@
 #include "xmldata/creature_database.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -131,6 +132,28 @@ void RGXMLCreatures::ClearUnsavedChanges() {
   if (current_) current_->edited = false;
 }
 
+void RGXMLCreatures::NoteRename(std::string_view oldName, std::string_view newName) {
+  auto held = std::find_if(renames_.begin(), renames_.end(),
+                           [oldName](const Rename& r) { return platform::EqualsNoCase(r.now, oldName); });
+  if (held == renames_.end()) held = renames_.insert(renames_.end(), {std::string(oldName), std::string(oldName)});
+  held->now = std::string(newName);
+  // Named back as the file holds it: nothing is left to write.
+  if (held->now == held->saved) renames_.erase(held);
+}
+
+std::string RGXMLCreatures::SavedNameOf(std::string_view name) const {
+  for (const Rename& r : renames_)
+    if (platform::EqualsNoCase(r.now, name)) return r.saved;
+  return std::string(name);
+}
+
+std::vector<std::pair<std::string, std::string>> RGXMLCreatures::TakeRenamesSaved() {
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (Rename& r : renames_) saved.emplace_back(std::move(r.saved), std::move(r.now));
+  renames_.clear();
+  return saved;
+}
+
 void RGXMLCreatures::NewDocument() {
   currentElement_ = nullptr;
   document_.reset(xmlNewDoc(XmlChars("1.0")));
@@ -146,6 +169,7 @@ void RGXMLCreatures::FreeDocument() {
 
 void RGXMLCreatures::DocumentReplaced() {
   names_.Clear();
+  renames_.clear();
   unsaved_ = false;
 }
 

@@ -111,6 +111,21 @@ class RGXMLCreatures : public RGXMLClass {
   // After a save, or when the user chose to drop them.
   void ClearUnsavedChanges();
 
+  // ---- Names the file on disk holds ----
+  // A creature renamed since the file was read or saved keeps, for the tables
+  // the configuration writes, the name the file on disk holds for it, until a
+  // save writes the new one (or a rename takes it back).
+  struct Rename {
+    std::string saved;  // the name the file on disk holds
+    std::string now;    // the name in memory
+  };
+  void NoteRename(std::string_view oldName, std::string_view newName);
+  // The name the file on disk holds for the creature named so now; the name
+  // itself when the creature was not renamed since the file was read or saved.
+  std::string SavedNameOf(std::string_view name) const;
+  // After a save: the renames it wrote, as (old, new), taken away.
+  std::vector<std::pair<std::string, std::string>> TakeRenamesSaved();
+
   // Builds the current creature's character (without feats) and reports what a
   // monster line shows of it.
   CreatureCharacterFacts BuildCurrentCharacter();
@@ -158,6 +173,7 @@ class RGXMLCreatures : public RGXMLClass {
   std::unique_ptr<RGCreatures> list_;
   RGCreatureLookup lookup_{*this};
   bool unsaved_ = false;
+  std::vector<Rename> renames_;
 };
 
 // A creature read from its "Creature" element (in summary, only what the list

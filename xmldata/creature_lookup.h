@@ -39,11 +39,18 @@ class RGCreatureLookup : public ICreatureSource {
                                          const RGClimateTerrains* environment, bool templates,
                                          std::string_view name) override;
   void WriteCurrentCreatureXml(xmlNs* ns, xmlNode* parent) override;
+  // The whole element as the database writes the creature now (with the
+  // figures its rules compute); a kept one as kept.
+  std::string CurrentCreatureText() override;
+  // The creature is read from the text; the creature file is not looked at.
+  bool SelectKept(std::string_view text) override;
+  std::string SavedName(std::string_view name) override;
 
   // The creature looked up last; null before the first look-up that found one.
   RGCreature* Current() const { return current_.get(); }
 
  private:
+  std::string keptText_;  // the text the current creature was read from by SelectKept
   RGXMLCreatures& database_;
   std::unique_ptr<RGCreature> current_;
   std::unique_ptr<race_data> characterRace_;

@@ -39,17 +39,20 @@ void WriteMonster(const MonsterData& monster, xmlNs* ns, xmlNode* parent, bool r
   XmlSetInt(node, "Number", monster.number);
 
   ICreatureSource* database = LoadedCreatureSource();
+  // A line with a number rolled shows the creature it was rolled for, which it keeps.
   const RGMonsterStats* stats =
-      database && database->SelectByName(monster.name) ? database->CurrentRecord() : nullptr;
-  // A creature the creature file does not hold now (not read yet, or deleted
-  // since) leaves the rolls and the element the line was read with as they were.
+      database && monster.SelectShownCreature(*database) ? database->CurrentRecord() : nullptr;
+  // A creature neither kept nor held by the creature file now (not read yet, or
+  // deleted since) leaves the rolls and the element the line was read with as they were.
   if (!stats) {
     for (int hp : monster.StoredHitPoints()) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", hp);
     if (rolled) WriteKeptCreature(monster, node);
     return;
   }
   for (int hp : monster.KeptHitPoints(*stats)) XmlSetInt(XmlAddChild(node, ns, "Hit-Points"), "Total", hp);
-  if (rolled) database->WriteCurrentCreatureXml(ns, node);
+  if (!rolled) return;
+  if (monster.number > 0 && !monster.keptCreature.empty()) WriteKeptCreature(monster, node);
+  else database->WriteCurrentCreatureXml(ns, node);
 }
 
 void ReadMonster(xmlDoc*, MonsterData& monster, xmlNs* ns, xmlNode* element) {

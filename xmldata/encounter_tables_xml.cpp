@@ -3,24 +3,54 @@
 #include <string>
 #include <utility>
 
+#include "creatures/creature_source.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
 #include "rules/rtf.h"
 #include "rules/text_utils.h"
+#include "platform/case_fold.h"
+#include "platform/known_files.h"
 #include "xmldata/character_lists_xml.h"
+#include "xmldata/config_folder.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
+#include "xmldata/xml_file.h"
 #include "xmldata/xml_namespace.h"
 
 std::shared_ptr<RGXMLEncounterTables> gEncounterTablesXml;
+
+namespace {
+
+// Whether a line names a creature the creature file on disk holds under another name.
+bool NamesRenamedCreature(ICreatureSource& source, const RGEncounterTable& table) {
+  for (const EncounterData& entry : table.entries)
+    for (const MonsterData& line : entry.monsters)
+      if (source.SavedName(line.name) != line.name) return true;
+  return false;
+}
+
+}  // namespace
 
 bool RGXMLEncounterTables::Write() {
   XmlDocPtr doc(xmlNewDoc(XmlChars("1.0")));
   xmlNs* ns = nullptr;
   xmlNode* root = NewSchemaRoot(doc.get(), "Encounters", false, &ns);
+  ICreatureSource* creatures = LoadedCreatureSource();
   if (gConfigData)
-    for (const RGEncounterTable& table : gConfigData->EncounterTables) WriteTable(table, ns, root);
+    for (const RGEncounterTable& table : gConfigData->EncounterTables) {
+      if (!creatures || !NamesRenamedCreature(*creatures, table)) {
+        WriteTable(table, ns, root);
+        continue;
+      }
+      // A creature renamed in the creature file is named in the tables on disk
+      // as the creature file on disk names it, until that file is saved with
+      // the new name (RenameCreaturesInSavedTables).
+      RGEncounterTable saved = table;
+      for (EncounterData& entry : saved.entries)
+        for (MonsterData& line : entry.monsters) line.name = creatures->SavedName(line.name);
+      WriteTable(saved, ns, root);
+    }
   document_ = std::move(doc);
   return Save();
 }
@@ -136,4 +166,54 @@ void RGXMLEncounterTables::ReadEncounter(xmlDoc* doc, EncounterData& encounter, 
 
 int RGXMLEncounterTables::CountEncounters(xmlNs* ns, xmlNode* element) {
   return CountChildren("Encounter", ns, element);
+}
+
+namespace {
+
+// Renames the monster lines of the document that name a creature by an old name; how many.
+int RenameMonsterLines(xmlNode* node, const std::vector<std::pair<std::string, std::string>>& renames) {
+  int renamed = 0;
+  for (xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE) continue;
+    std::string name;
+    if (XmlNameIs(child, "Monster") && XmlGetAttr(child, name, "Name")) {
+      for (const auto& [from, to] : renames)
+        if (platform::EqualsNoCase(name, from)) {
+          XmlSetText(child, "Name", CutToField(to, MonsterData::kNameWidth));
+          // The creature a rolled line keeps is the renamed one.
+          for (xmlNode* kept = child->children; kept; kept = kept->next)
+            if (XmlNameIs(kept, "Creature")) XmlSetText(kept, "Name", to);
+          ++renamed;
+          break;
+        }
+      continue;
+    }
+    renamed += RenameMonsterLines(child, renames);
+  }
+  return renamed;
+}
+
+// One tables file renamed so and saved; true when it needs nothing or was written.
+bool RenameInTablesFile(const std::filesystem::path& path, platform::KnownFiles* files,
+                        const std::vector<std::pair<std::string, std::string>>& renames) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return true;
+  if (files && files->ChangedOnDisk(path)) return false;
+  const platform::DocumentFiles scope(files);
+  XmlParseResult parsed = ParseXmlFile(path);
+  if (!parsed.doc) return false;
+  if (RenameMonsterLines(reinterpret_cast<xmlNode*>(parsed.doc.get()), renames) == 0) return true;
+  return SaveXmlDocument(parsed.doc.get(), path);
+}
+
+}  // namespace
+
+bool RenameCreaturesInSavedTables(const std::vector<std::pair<std::string, std::string>>& renames) {
+  if (renames.empty() || !gConfigData || gConfigData->EncounterTablesPath.empty()) return true;
+  TConfigData& c = *gConfigData;
+  EnterConfigFolder();
+  // The copy beside the main file is no file the configuration reads.
+  const bool tables = RenameInTablesFile(ResolveXmlPath(c.EncounterTablesPath), &c.Files, renames);
+  const bool copy = RenameInTablesFile(ResolveXmlPath("EncounterTables.xml"), nullptr, renames);
+  return tables && copy;
 }

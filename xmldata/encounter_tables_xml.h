@@ -5,7 +5,10 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "creatures/encounter_tables.h"
 #include "creatures/encounters.h"
@@ -43,3 +46,11 @@ extern std::shared_ptr<RGXMLEncounterTables> gEncounterTablesXml;
 // Reads one "Encounter-Table" element into a new table and appends it to
 // gConfigData's tables unless one of that name is there; shows its name as progress.
 void ReadEncounterTableIntoConfig(xmlDoc* doc, xmlNs* ns, xmlNode* element);
+
+// After a save of the creature file that wrote creatures under new names
+// (old, new): the encounter tables the configuration saved last (its tables
+// file, and the copy beside its main file) name them as the creature file on
+// disk now does, each file written as a save is. False when a tables file
+// another program saved since was left as it is, or could not be written: the
+// configuration's next save writes the names.
+bool RenameCreaturesInSavedTables(const std::vector<std::pair<std::string, std::string>>& renames);

@@ -9,8 +9,8 @@
 #include "controls/drop_down_box.h"
 #include "controls/list_editors.h"
 #include "controls/record_rows.h"
-#include "editors/point_type_pick.h"
 #include "editors/ui/editor_page_support.h"
+#include "editors/ui/point_type_question.h"
 #include "platform/ui_services.h"
 #include "rules/config_data.h"
 
@@ -113,8 +113,10 @@ LRESULT RGMethodGrid::EvCellActivate(WPARAM, LPARAM lParam) {
   const int row = CellRow(lParam);
   RGPointMethod* line = RowOf(row);
   if (!line || CellColumn(lParam) != kMethodColOther) return 0;
+  const std::optional<std::string> chosen = AskPointType(*this);
+  if (!chosen) return 0;
   const WatchedEdit edit(this, line->Other);
-  PickPointType(line->Other);
+  line->Other = *chosen;
   List()->SetCellText(kMethodColOther, row, line->Other);
   return 0;
 }

@@ -383,6 +383,8 @@ LRESULT RGCreaturePage::EvEditChanged(int id, LPARAM lParam) {
         return 0;
       const std::string oldName = s.name;
       if (!RenameCreature(*creature, CreatureDatabase ? CreatureDatabase->List() : nullptr, text)) return 0;
+      // The tables on disk name it as the creature file on disk does until that file is saved.
+      if (CreatureDatabase) CreatureDatabase->NoteRename(oldName, s.name);
       RenameSelectedTreeItem(this, "Creature: " + s.name);
       // The encounter tables of the configuration name the creature by its new name.
       const std::size_t places =

@@ -9,7 +9,7 @@
 #include "campaign/tree_branches.h"
 #include "controls/control_messages.h"
 #include "controls/drop_down_box.h"
-#include "controls/paste_checked.h"
+#include "controls/plain_text_field.h"
 #include "controls/spinners.h"
 #include "creatures/encounters.h"
 #include "creatures/ui/creature_page_support.h"
@@ -49,7 +49,7 @@ RGEncounterPage::RGEncounterPage(QWidget* parent, int id)
                                                      75, 0, 0)),
       role_(new controls::RGDropDownBox(this, kRoleId, 10, 75, 150, 50)),
       treasure_(new controls::RGDropDownBox(this, kTreasureId, 10, 100, 150, 50)),
-      notes_(new controls::PasteChecked<QPlainTextEdit>(this)) {
+      notes_(new controls::RGPlainTextField(this)) {
   weight_->SetRange(1, 100);
   weight_->SetValueQuiet(1);
   treasurePlus_->SetRange(0, 10);

@@ -8,8 +8,8 @@
 #include "editors/affect_cells.h"
 #include "editors/affect_clipboard.h"
 #include "editors/affect_targets.h"
-#include "editors/point_type_pick.h"
 #include "editors/ui/editor_page_support.h"
+#include "editors/ui/point_type_question.h"
 #include "platform/qt/command_router.h"
 #include "rules/config_data.h"
 
@@ -87,11 +87,6 @@ std::vector<RGAffect*> RGAffectsGrid::SelectedAffects() const {
 
 void RGAffectsGrid::MarkChanged() { MarkConfigurationEdited(this); }
 
-bool RGAffectsGrid::WindowEnded() const {
-  const auto* frame = dynamic_cast<const controls::RGFrameWindow*>(window());
-  return frame && frame->Result() != 0;
-}
-
 int RGAffectsGrid::GetCellEditor(int row, int column) {
   if (!AffectOfRow(row)) return kNoEditor;
   switch (column) {
@@ -160,10 +155,9 @@ LRESULT RGAffectsGrid::EvCellActivate(WPARAM, LPARAM lParam) {
       if (!PickAffectTarget(*affect)) return 0;
       break;
     case kAffectColOther: {
-      std::string chosen;
-      PickPointType(chosen);
-      if (WindowEnded()) return 0;
-      affect->PointType = chosen;
+      const std::optional<std::string> chosen = AskPointType(*this);
+      if (!chosen) return 0;
+      affect->PointType = *chosen;
       break;
     }
     case kAffectColPrevious:
@@ -241,7 +235,8 @@ void RGAffectsGrid::CmPasteAffects() {
 void RGAffectsGrid::CmUpdatePickList() {
   const std::vector<int> rows = List()->GetSelectedRows();
   RGAffect* affect = rows.empty() ? nullptr : AffectOfRow(rows.front());
-  if (affect && UpdateAffectPickList(*affect)) MarkChanged();
+  // A pick list question the program ended (a close from outside) is no edit.
+  if (affect && UpdateAffectPickList(*affect) && !QuestionWithdrawn(*this)) MarkChanged();
 }
 
 bool RGAffectsGrid::CeSelection() const { return List()->GetSelectedRow() >= 0; }

@@ -67,10 +67,6 @@ class RGAffectsGrid : public controls::RGGridControl {
  private:
   std::vector<RGAffect*> SelectedAffects() const;
   void MarkChanged();
-  // The popup window the grid lies in ended while a question the grid asked was
-  // open (a close of the program cancels every window): its Cancel puts the
-  // list back, so the question's answer is no edit and marks nothing.
-  bool WindowEnded() const;
 
   RGAffects* affects_;  // not owned
   bool sortAscending_ = true;  // the first sort flips it to descending

@@ -1,6 +1,8 @@
 #include "platform/qt/command_router.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -38,8 +40,32 @@ bool WalkRoad(QWidget* start, Visit&& visit) {
 void SetApplicationTarget(CommandTarget* target) { gApplicationTarget = target; }
 CommandTarget* ApplicationTarget() { return gApplicationTarget; }
 
+namespace {
+
+bool IsMenu(const QWidget* widget) { return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget); }
+
+// The last widget to hold the keyboard that is no menu: a menu bar opened with
+// Alt and a letter takes the keyboard from it until the menu closes.
+QPointer<QWidget>& KeyboardBeforeMenus() {
+  static QPointer<QWidget> widget;
+  static bool watching = false;
+  if (!watching && qApp) {
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+      if (now && !IsMenu(now)) widget = now;
+    });
+  }
+  return widget;
+}
+
+}  // namespace
+
 QWidget* RouteStart(QWidget* frame) {
   QWidget* focus = QApplication::focusWidget();
+  QPointer<QWidget>& before = KeyboardBeforeMenus();
+  if (focus && !IsMenu(focus)) before = focus;
+  // The menus act on what had the keyboard before they took it, as they do when opened by a click.
+  if (focus && IsMenu(focus)) focus = before;
   if (focus && frame && (focus == frame || frame->isAncestorOf(focus))) return focus;
   return frame;
 }

@@ -14,7 +14,8 @@ void SetApplicationTarget(CommandTarget* target);
 CommandTarget* ApplicationTarget();
 
 // The window a command from `frame`'s menus starts at: the focus widget when it
-// lies inside the frame, else the frame itself.
+// lies inside the frame, else the frame itself. While the menu bar holds the
+// keyboard (opened with Alt), the widget that held it before.
 QWidget* RouteStart(QWidget* frame);
 
 // True when a window on the road (or the application) handled the command.

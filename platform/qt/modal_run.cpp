@@ -122,7 +122,7 @@ int RunModal(QDialog& dialog) {
   return dialog.exec();
 }
 
-bool ClosesWaiting() { return !Waiting().empty(); }
+bool ClosePutOff() { return !Waiting().empty(); }
 
 bool PutOffWhileModal(QObject& context, std::function<void()> action) {
   if (Runs().empty()) return false;

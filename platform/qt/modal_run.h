@@ -33,13 +33,14 @@ class ModalRun {
 // Runs the dialog modal to the whole program; the answer of its exec().
 int RunModal(QDialog& dialog);
 
+// Whether a close or Quit put off (PutOffWhileModal) waits for the runs to
+// end: every run is being ended with its Cancel, so a question that answers
+// Cancel now was ended by the program, not answered by its user.
+bool ClosePutOff();
+
 // While modal windows run: ends them with Cancel, runs `action` from the event
 // loop once they have all returned (unless `context` is gone by then) and
 // answers true. With none running, answers false: the caller goes on at once.
 bool PutOffWhileModal(QObject& context, std::function<void()> action);
-
-// Whether a close or Quit waits for the runs open now to end: a question then
-// cancelled was cancelled by the program, not answered, and is not asked again.
-bool ClosesWaiting();
 
 }  // namespace platform::qt

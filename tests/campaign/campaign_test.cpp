@@ -83,7 +83,10 @@ TEST_F(CampaignTest, RollingPicksTheEntryTheDieGivesAndATableWithoutEntriesChang
   e.Roll(&table);
   ASSERT_EQ(e.monsters.size(), 1u);
   EXPECT_EQ(e.monsters[0].name, "Orc");
-  EXPECT_EQ(e.treasureLevel, 1);  // the line rates its one orc CR 1: EL 1, whatever the group's level
+  // The group meets the orc the creature file rates CR 2, whatever the entry
+  // rated it: EL 2, whatever the group's level, and the treasure at it.
+  EXPECT_EQ(e.monsters[0].challengeRating, 7);
+  EXPECT_EQ(e.treasureLevel, 2);
   EXPECT_TRUE(e.rolled);
 
   RGEncounterTable bare;

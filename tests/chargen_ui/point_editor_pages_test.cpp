@@ -5,14 +5,17 @@
 #include <QScrollBar>
 
 #include "chargen/custom_points.h"
+#include "chargen/method_row_cells.h"
 #include "chargen/point_methods.h"
 #include "chargen/ui/custom_point_edit.h"
 #include "chargen/ui/method_edit.h"
 #include "controls/command_menu.h"
 #include "controls/drop_down_box.h"
+#include "controls/grid_messages.h"
 #include "controls/list_editors.h"
 #include "rules/class_data.h"
 #include "tests/campaign_ui/window_fixture.h"
+#include "tests/support_ui/open_question_ui.h"
 
 namespace {
 
@@ -223,6 +226,28 @@ TEST_F(PointEditorPagesTest, RowsNeedCustomPointsAndKeepTheirNumbers) {
   Choose(grid, CM_REMOVEMETHODROW, 0);
   EXPECT_TRUE(methods.Items[0].Rows.empty());
   EXPECT_TRUE(gConfigData->Changed);
+}
+
+// A window closed from outside while the point type question of a method row
+// is open: no answer, so the row keeps its "Other" and the rules stay unmarked.
+TEST_F(PointEditorPagesTest, ACloseWhileThePointTypeQuestionIsOpenKeepsTheRowsOther) {
+  gConfigData->CustomPoints.Items = {Point("Fate")};
+  RGMethodEdit& page = Show<RGMethodEdit>("MethodEdit", "Custom Point Methods");
+  RGMethods& methods = gConfigData->PointMethods;
+  ASSERT_EQ(methods.Count(), 1);
+  methods.Items[0].Rows.emplace_back().Other = "Hit Points";
+  page.Grid()->FillList();
+  gConfigData->Changed = false;
+  QuestionOpenAtAClose question(ui);
+  RGMethodGrid& grid = *page.Grid();
+  platform::qt::SendMessage(&grid, controls::RGM_CELLACTIVATE, 0, controls::PackCell(0, kMethodColOther));
+  Settle();
+  question.Done();
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+  EXPECT_EQ(methods.Items[0].Rows[0].Other, "Hit Points");
+  EXPECT_EQ(grid.List()->GetCellText(0, 12), "Hit Points");
+  EXPECT_FALSE(gConfigData->Changed);
+  EXPECT_FALSE(question.document.isVisible()) << "the close is done once the question has returned";
 }
 
 TEST_F(PointEditorPagesTest, AddingARowWithoutCustomPointsSaysSo) {

@@ -42,7 +42,7 @@ TEST_F(AttackSuggestionTest, SuggestedBiteOfAMediumCreature) {
   EXPECT_EQ(bite.plural, "Bites");
   EXPECT_EQ(bite.numDice, 1);
   EXPECT_EQ(bite.sizeDice, 6);
-  EXPECT_EQ(bite.modifier, 2);  // the whole Strength modifier
+  EXPECT_EQ(bite.modifier, 3);  // its only natural weapon: half again Str +2
   const int primaryBonus = bite.bonus;
 
   // A secondary attack: -5 to hit and half the Strength to damage.
@@ -58,6 +58,19 @@ TEST_F(AttackSuggestionTest, SuggestedBiteOfAMediumCreature) {
   SuggestDamage(creature, bite);
   EXPECT_EQ(bite.bonus, primaryBonus + 2);
   EXPECT_EQ(bite.modifier, 0);
+
+  // Beside two secondary claws the bite adds all of Str +2, each claw half of
+  // it; a touch adds none.
+  bite.ranged = 0;
+  creature.attacks.Items.push_back(Attack("Claw", 0, 2, 1, 4, 0, false, "Claws"));
+  RGCreatureAttack& bite2 = creature.attacks.Items[0];
+  SuggestDamage(creature, bite2);
+  EXPECT_EQ(bite2.modifier, 2);
+  SuggestDamage(creature, creature.attacks.Items[1]);
+  EXPECT_EQ(creature.attacks.Items[1].modifier, 1);
+  creature.attacks.Items[0].touch = 1;
+  SuggestDamage(creature, creature.attacks.Items[0]);
+  EXPECT_EQ(creature.attacks.Items[0].modifier, 0);
 
   // Tiny: a claw is 1d2, an unknown name one point.
   RGCreature tiny = MakeCreature("Imp", 2);

@@ -300,6 +300,34 @@ TEST_F(CreatureEditingTest, ANewAttackHitsWithStrengthOrFinesseAndSize) {
   EXPECT_EQ(finesse.attacks.Items.at(0).name, "New Attack");
 }
 
+// A new attack deals its Strength share (SRD, improving monsters: half again
+// the Strength bonus for a natural weapon made alone, a penalty whole): the
+// new attack is a way to attack of its own beside a rhinoceros's gore (Large,
+// Str 26, +8: 1d8+12, as the gore's 2d6+12). Once given its dice it reads as
+// the gore does, and its record holds the figure.
+TEST_F(CreatureEditingTest, ANewAttackDealsItsStrengthShare) {
+  struct Case {
+    int strength;
+    int modifier;
+  };
+  // +8: 12; +2: 3; +1: 1; +0: 0; -2: -2 whole; no Strength score: none.
+  const Case cases[] = {{26, 12}, {15, 3}, {13, 1}, {11, 0}, {7, -2}, {-1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strength);
+    RGCreature creature = MakeCreature("Rhinoceros", 5, {c.strength, 10, 21, 2, 13, 2});
+    creature.attacks.Items.push_back(Attack("Gore", 13, 1, 2, 6, 12, true, "Gores"));
+    RGCreatureAttack& added = creature.AddNewAttack();
+    EXPECT_EQ(added.modifier, c.modifier);
+    if (c.strength != 26) continue;
+    added.numDice = 1;
+    added.sizeDice = 8;
+    std::string line;
+    creature.FullAttackText(line);
+    EXPECT_NE(line.find("New Attack +"), std::string::npos) << line;
+    EXPECT_NE(line.find("melee (1d8+12)"), std::string::npos) << line;
+  }
+}
+
 // A creature of CR 3 made from scratch at 1 HD and taken to 8 HD rises by the
 // added 7 HD over its type's hit dice per step, whichever is set first:
 // dragon and outsider 7 / 2 = 3 (CR 6); animal, magical beast and monstrous

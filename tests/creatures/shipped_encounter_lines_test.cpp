@@ -136,7 +136,7 @@ TEST_F(ShippedEncounterLinesTest, AFractionOfAHitDieRollsTheRangeItsHitDiceTextG
     MonsterData line;
     line.name = name;
     line.number = record->hitDieSize;
-    line.RollHitPoints(*record);
+    line.RollHitPoints(*source);
     rolled.hitPoints = line.hitPoints;
     return rolled;
   };

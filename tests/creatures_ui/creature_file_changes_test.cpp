@@ -14,8 +14,10 @@
 #include "controls/data_edit.h"
 #include "controls/drop_down_box.h"
 #include "creatures/creature.h"
+#include "creatures/encounter_tables.h"
 #include "platform/qt/command_router.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
+#include "xmldata/config_folder.h"
 #include "xmldata/shipped_forms.h"
 #include "xmldata/xml_file.h"
 
@@ -309,6 +311,66 @@ TEST_F(CreatureFileChangesTest, OpeningAnotherFileBuildsTheCreatureBranchAgain) 
   ASSERT_NE(feats, nullptr);
   EXPECT_EQ(RGEditorTree::GetNodeObject(feats), &opened->feats);
   EXPECT_TRUE(Click(feats));
+}
+
+// A creature renamed in Creature Information ("Hobgoblin" to "Hobgoblin
+// Elite"), the rules saved, then the window closed with No to saving the
+// creature file: the encounter tables on disk name the creature as the
+// creature file on disk does, while in memory they follow the creature file in
+// memory, so a roll still meets it. The creature file saved later takes the
+// rename to the tables on disk.
+TEST_F(CreatureFileChangesTest, TheTablesOnDiskNameACreatureAsTheCreatureFileOnDiskDoes) {
+  OpenCreatureInformation();
+  RGEncounterTable ridge;
+  ridge.name = "Ridge";
+  ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
+  gConfigData->EncounterTables.push_back(ridge);
+  ASSERT_TRUE(app->CmSaveConfig());
+  EnterConfigFolder();
+  const std::filesystem::path tables = ResolveXmlPath(gConfigData->EncounterTablesPath);
+  const std::filesystem::path copy = ResolveXmlPath("EncounterTables.xml");
+  const std::string creatureFile = CreatureDatabase->FileName();
+  auto named = [](const std::filesystem::path& file, const std::string& name) {
+    return ReadBytes(file).find("<vmxml:Monster Name=\"" + name + "\"") != std::string::npos;
+  };
+  ASSERT_TRUE(named(tables, "Hobgoblin"));
+
+  ASSERT_TRUE(CreatureDatabase->SelectByName("Hobgoblin"));
+  RGCreaturePage* page = CreaturePage();
+  ASSERT_NE(page, nullptr);
+  QLineEdit* name = page->Edit(RGCreaturePage::kNameId)->Field();
+  name->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(name->window()));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, QStringLiteral("Hobgoblin Elite"));
+  page->Edit(RGCreaturePage::kSpeedId)->Field()->setFocus();
+  const MonsterData& line = gConfigData->EncounterTables.back().entries[0].monsters[0];
+  ASSERT_EQ(line.name, "Hobgoblin Elite");
+  ASSERT_TRUE(app->CmSaveConfig());
+  ui.calls.clear();
+  ui.answers = {platform::IDNO};
+  app->Client()->activeSubWindow()->close();
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+
+  for (const std::filesystem::path& file : {tables, copy}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_TRUE(named(file, "Hobgoblin"));
+    EXPECT_FALSE(named(file, "Hobgoblin Elite"));
+  }
+  EXPECT_NE(Saved(creatureFile, "Hobgoblin"), nullptr);
+  EXPECT_EQ(Saved(creatureFile, "Hobgoblin Elite"), nullptr);
+  EncounterData met = gConfigData->EncounterTables.back().entries[0];
+  met.RollMonsterNumbers(0, 0);
+  EXPECT_EQ(met.monsters[0].number, 1) << "the creature file in memory holds the renamed creature";
+
+  ASSERT_TRUE(app->CmSaveCreatures());
+  EXPECT_NE(Saved(creatureFile, "Hobgoblin Elite"), nullptr);
+  for (const std::filesystem::path& file : {tables, copy}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_TRUE(named(file, "Hobgoblin Elite"));
+    EXPECT_FALSE(named(file, "Hobgoblin"));
+  }
 }
 
 }  // namespace

@@ -205,8 +205,9 @@ TEST_F(CreaturePagesTest, ACreatureEditedWithASuggestedAttackIsSavedAndReadBackU
   EXPECT_EQ(suggested.plural, "Gores");
   EXPECT_EQ(suggested.numDice, 2);  // Huge gore: 2d6
   EXPECT_EQ(suggested.sizeDice, 6);
-  ASSERT_NE(Current().characterPtr, nullptr);
-  EXPECT_EQ(suggested.modifier, Current().characterPtr->GetAbilityModifier(0, true));
+  // A primary gore is a way to attack of its own beside the bite's, made alone:
+  // half again Str 33's +11 (a Mohrg's lone slam beside its tongue, 1d6+7 at +5).
+  EXPECT_EQ(suggested.modifier, 16);
   EXPECT_EQ(attackPage->NameEdit()->GetText(), QStringLiteral("Gore"));
   EXPECT_EQ(attackPage->DamageDice()->Value(), 2);
 

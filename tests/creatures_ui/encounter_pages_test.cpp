@@ -1,6 +1,9 @@
 // The encounter entry page, the monster line page and the creature type page
 // with its grid, in the creature information window of the running program.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "controls/command_menu.h"
@@ -15,6 +18,7 @@
 #include "creatures/ui/creature_type_page.h"
 #include "creatures/ui/encounter_page.h"
 #include "creatures/ui/monster_line_page.h"
+#include "platform/qt/command_actions.h"
 #include "tests/creatures_ui/creature_window_fixture.h"
 
 namespace {
@@ -97,6 +101,44 @@ TEST_F(EncounterPagesTest, TheEntryPageShowsAndStoresTheEntry) {
   page->Notes()->selectAll();
   QTest::keyClicks(page->Notes(), QStringLiteral("Ambush"));
   EXPECT_EQ(Table().entries[2].notes, "Ambush");
+}
+
+// Edit > Paste in an entry's notes: offered while the clipboard holds text and
+// pasting it into the entry, as Ctrl+V does; greyed with an empty clipboard,
+// which pastes nothing and changes nothing when the command comes all the same.
+TEST_F(EncounterPagesTest, EditPasteInTheNotesPastesWhatTheClipboardHolds) {
+  OpenWithTable();
+  app->MainWindow()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app->MainWindow()));
+  RGEncounterPage* page = EntryPage(0);
+  ASSERT_NE(page, nullptr);
+  page->Notes()->setFocus();
+  page->Notes()->selectAll();
+  QTest::keyClicks(page->Notes(), QStringLiteral("Ambush at the ford"));
+  page->Notes()->moveCursor(QTextCursor::End);
+  gConfigData->Changed = false;
+  platform::qt::CommandActions& actions = app->MainWindow()->Actions();
+  auto offered = [&actions](int command) {
+    actions.RefreshAll();
+    return actions.Action(command)->isEnabled();
+  };
+
+  QGuiApplication::clipboard()->setText(QStringLiteral(", at dusk"));
+  EXPECT_TRUE(offered(resources::CM_EDITPASTE));
+  EXPECT_FALSE(offered(resources::CM_EDITCOPY)) << "nothing is selected";
+  ASSERT_TRUE(actions.Run(resources::CM_EDITPASTE));
+  EXPECT_EQ(Table().entries[0].notes, "Ambush at the ford, at dusk");
+  EXPECT_TRUE(gConfigData->Changed);
+
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  gConfigData->Changed = false;
+  EXPECT_FALSE(offered(resources::CM_EDITPASTE));
+  actions.Run(resources::CM_EDITPASTE);
+  EXPECT_EQ(Table().entries[0].notes, "Ambush at the ford, at dusk");
+  EXPECT_FALSE(gConfigData->Changed);
+  page->Notes()->selectAll();
+  EXPECT_TRUE(offered(resources::CM_EDITCOPY));
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(EncounterPagesTest, TheMonsterLinePageRenamesTheTreeAtEveryKeystroke) {

@@ -66,7 +66,7 @@ class NewCreaturePageTest : public CreatureWindowTest {
     ICreatureSource* source = LoadedCreatureSource();
     EXPECT_TRUE(source && source->SelectByName(line.name));
     if (!hitDice.empty()) ScriptDice(Current().stats->hitDieSize, hitDice);
-    if (const RGMonsterStats* record = source ? source->CurrentRecord() : nullptr) line.RollHitPoints(*record);
+    if (source && source->CurrentRecord()) line.RollHitPoints(*source);
     return MonsterData::EncounterLineRtf(line);
   }
   std::string Line(RGCreaturePage& page, int id) { return page.Edit(id)->GetText().toStdString(); }

@@ -1,6 +1,7 @@
 // The affects page: its grid edited in place, through its popup menu and its
 // column headers, as the configuration editor window shows it.
 #include "tests/editors_ui/affects_grid_fixture.h"
+#include "tests/support_ui/open_question_ui.h"
 
 namespace {
 
@@ -80,6 +81,40 @@ TEST_F(AffectsPageTest, DoubleClicksPickTheTargetAndPointTypeAndSwitchPrev) {
   EXPECT_TRUE(affect.FromPrevious);
   EXPECT_EQ(Cell(0, kAffectColPrevious), "Yes");
   EXPECT_TRUE(gConfigData->Changed);
+}
+
+// A window closed from outside (a map released, the bus's Quit) while the
+// point type question of a row is open: the program ends the question, which is
+// no answer, so the row keeps its point type and the rules stay unmarked; the
+// close is done once the question has returned.
+TEST_F(AffectsPageTest, ACloseWhileARowsQuestionIsOpenKeepsTheRowAndMarksNothing) {
+  RGAffect strength = Affect("Strength", kAffectStatModifier, 1);
+  strength.PointType = "Strength Modifier";
+  gConfigData->GeneralAffects.Add(strength);
+  ShowAffects("General Affects");
+  gConfigData->Changed = false;
+  {
+    QuestionOpenAtAClose question(ui);
+    DoubleClickCell(0, kAffectColOther);
+    question.Done();
+    EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+    EXPECT_EQ(gConfigData->GeneralAffects[0].PointType, "Strength Modifier");
+    EXPECT_EQ(Cell(0, kAffectColOther), "Strength Modifier");
+    EXPECT_FALSE(gConfigData->Changed);
+    Settle();
+    EXPECT_FALSE(question.document.isVisible()) << "the close is done once the question has returned";
+  }
+  // So is the free pick list question of an affect type without candidates.
+  gConfigData->GeneralAffects[0].Type = 0;
+  gConfigData->GeneralAffects[0].PickList.Add("Fire");
+  QuestionOpenAtAClose question(ui);
+  Choose(CM_UPDATEPICKLIST, 0);
+  question.Done();
+  EXPECT_EQ(question.CallsOf("InputBox").size(), 1u);
+  EXPECT_EQ(gConfigData->GeneralAffects[0].PickList.Items, std::vector<std::string>{"Fire"});
+  EXPECT_FALSE(gConfigData->Changed);
+  Settle();
+  EXPECT_FALSE(question.document.isVisible());
 }
 
 TEST_F(AffectsPageTest, CopiedRowsPasteIntoAnotherListAndCutTakesOnlyTheFirst) {

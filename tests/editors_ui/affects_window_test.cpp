@@ -10,23 +10,9 @@
 #include "editors/ui/affects_window.h"
 #include "platform/qt/modal_run.h"
 #include "tests/editors_ui/affects_grid_fixture.h"
+#include "tests/support_ui/open_question_ui.h"
 
 namespace {
-
-// Questions that stay open, as a user's do, while `whileOpen` runs from their
-// own loop; Cancel when they end so.
-class OpenQuestionUi : public platform::RecordingUi {
- public:
-  int InputBox(int, const std::vector<std::string>& items, const std::string& caption, const std::string& message,
-               bool) override {
-    QDialog question;
-    QTimer::singleShot(0, &question, whileOpen);
-    const int result = platform::qt::RunModal(question) == QDialog::Accepted ? 10 : platform::IDCANCEL;
-    calls.push_back({"InputBox", message, caption, 0, result, items});
-    return result;
-  }
-  std::function<void()> whileOpen;
-};
 
 class AffectsWindowTest : public AffectsGridTest {
  protected:

@@ -1,5 +1,6 @@
 // Commands and messages find their window by number, from the focus window up.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -58,6 +59,22 @@ TEST_F(RouterTest, AFrameAsksItsClientFirstWhenTheRoadDidNotPassThroughIt) {
   EXPECT_TRUE(RouteCommand(toolbar, 30));
   EXPECT_TRUE(RouteCommand(frame.client, 30));
   EXPECT_EQ(seen, (std::vector<std::string>{"client", "client"}));
+}
+
+// Alt with a menu's letter gives the keyboard to the menu bar while its menu is
+// open: the menus act on the field that had it, as when opened by a click.
+TEST_F(RouterTest, AMenuOpenedFromTheKeyboardActsOnTheFieldThatHadTheKeyboard) {
+  Window frame;
+  auto* bar = new QMenuBar(&frame);
+  Window* field = new Window(&frame);
+  field->setFocusPolicy(Qt::StrongFocus);
+  frame.show();
+  QApplication::setActiveWindow(&frame);
+  field->setFocus();
+  ASSERT_EQ(RouteStart(&frame), field);
+  bar->setFocus(Qt::MenuBarFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_EQ(RouteStart(&frame), field);
 }
 
 TEST_F(RouterTest, EnablersDecideAndCommandsWithoutAHandlerAreDisabled) {

@@ -2,12 +2,17 @@
 // configuration that write them: written, read back to equal state, and
 // damaged input reported.
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/known_files.h"
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/encounter_tables_xml.h"
+#include "xmldata/xml_file.h"
 #include "xmldata/spells_xml.h"
 #include "xmldata/xml_config.h"
 
@@ -74,6 +79,57 @@ class EncounterTablesXmlTest : public XmlDataTest {
   }
   static std::string Text(const fs::path& path) { return ReadBytes(path); }
 };
+
+// A creature renamed in the creature file and not saved yet: the tables written
+// name it as the file on disk does. Once the creature file is saved, the tables
+// on disk take the new name (the monster line and the creature it keeps), each
+// file as a save writes it; a tables file another program saved since is left.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk) {
+  AddSampleTables();
+  auto* opened = new RGXMLCreatures;
+  opened->NewDocument();
+  InstallCreatureDatabase(opened);
+  RGXMLCreatures& creatures = *opened;
+  creatures.NoteRename("Wolf", "Timber Wolf");
+  creatures.NoteRename("Timber Wolf", "Dire Wolf");
+  creatures.NoteRename("Bat", "Giant Bat");
+  creatures.NoteRename("Giant Bat", "Bat");  // back as the file holds it
+  EXPECT_EQ(creatures.SavedNameOf("dire wolf"), "Wolf");
+  EXPECT_EQ(creatures.SavedNameOf("Bat"), "Bat");
+  gConfigData->EncounterTables[0].entries[0].monsters[0].name = "Dire Wolf";
+  fs::create_directories(TempPath("Tables"));
+  const fs::path tables = TempPath("Tables/Encounters.xml");
+  const fs::path copy = TempPath("EncounterTables.xml");
+  gConfigData->ConfigFolder = Folder().string();
+  gConfigData->EncounterTablesPath = tables.string();
+  for (const fs::path& file : {tables, copy}) {
+    RGXMLEncounterTables written(file.string());
+    ASSERT_TRUE(written.Write());
+    EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
+  }
+
+  const std::vector<std::pair<std::string, std::string>> saved = creatures.TakeRenamesSaved();
+  EXPECT_EQ(saved, (std::vector<std::pair<std::string, std::string>>{{"Wolf", "Dire Wolf"}}));
+  EXPECT_TRUE(creatures.TakeRenamesSaved().empty());
+  EXPECT_EQ(creatures.SavedNameOf("Dire Wolf"), "Dire Wolf");
+  ASSERT_TRUE(RenameCreaturesInSavedTables(saved));
+  for (const fs::path& file : {tables, copy}) {
+    EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Dire Wolf\""), std::string::npos) << file;
+    EXPECT_EQ(Text(file).find("Name=\"Wolf\""), std::string::npos) << file;
+  }
+
+  // Known as the configuration read it, then saved by another program.
+  {
+    const platform::DocumentFiles read(&gConfigData->Files);
+    ASSERT_TRUE(ParseXmlFile(tables).doc);
+  }
+  const std::string theirs = Text(tables) + "\n";
+  std::ofstream(tables, std::ios::binary | std::ios::trunc) << theirs;
+  EXPECT_FALSE(RenameCreaturesInSavedTables({{"Dire Wolf", "Wolf"}}));
+  EXPECT_EQ(Text(tables), theirs);
+  EXPECT_NE(Text(copy).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
+  InstallCreatureDatabase(nullptr);
+}
 
 TEST_F(EncounterTablesXmlTest, TablesRoundTripToEqualState) {
   AddSampleTables();
