@@ -579,24 +579,20 @@ TEST_F(MainPageTest, ACreatureRaceFromTheCreatureFile) {
 // attack +3, Fort 3 + 2, Ref 1 + 1, Will 1 - 1, ECL 3 + 1. A gnoll (2d8, level
 // adjustment +1, +4 Str +2 Con -2 Int -2 Cha) keeps its racial dice: at fighter
 // 1 with 11, 10, 11, 10, 11, 10 (15, 10, 13, 8, 11, 8 adjusted) it has 1d10+1
-// plus 2d8+2 (11 + 6 + 7), base attack 1 + 1, Fort 3 + 2 + 1, ECL 2 + 1 + 1.
+// plus 2d8+2 (11 + its two rolls + 2), base attack 1 + 1, Fort 3 + 2 + 1, ECL 2 + 1 + 1.
 TEST_F(MainPageTest, ACreatureTakesClassLevelsAsTheSrdHasIt) {
   StartShown();
   ASSERT_NE(CreatureDatabase, nullptr);
   struct PickerReset {
     ~PickerReset() { RGXMLCreatures::SetMonsterPicker(nullptr); }
   } reset;
-  auto makeWith = [&](const char* creature, const std::vector<int>& scores, const std::vector<int>& racialRolls) {
+  auto makeWith = [&](const char* creature, const std::vector<int>& scores) {
     // Each score shown is the base score typed with the race's adjustment.
     RGCharMain& main = NewMain();
     RGXMLCreatures::SetMonsterPicker(
         [creature](const void*, std::string_view, const RGClimateTerrains*, bool, std::string_view) {
           return std::optional<std::string>(creature);
         });
-    // The creature's own character rolls its dice first, then the new character's.
-    std::vector<int> rolls = racialRolls;
-    rolls.insert(rolls.end(), racialRolls.begin(), racialRolls.end());
-    ScriptDice(8, rolls);
     main.CreatureButton->click();
     EXPECT_EQ(Hero().Race.Name, creature);
     AnswerPicksWithTheFirstEntry();
@@ -607,20 +603,23 @@ TEST_F(MainPageTest, ACreatureTakesClassLevelsAsTheSrdHasIt) {
 
   const struct {
     const char* creature;
-    std::vector<int> baseScores, racialRolls, fighterRolls;  // the rolls of the levels after the first
-    const char *level, *effectiveLevel, *racialHitDice, *hitPoints, *hitDice;
+    std::vector<int> baseScores;
+    std::vector<int> fighterRolls;  // the rolls of the levels after the first
+    const char *level, *effectiveLevel, *racialHitDice;
+    int classHitPoints;  // of the fighter levels, Con bonus included
+    const char* hitDice;
     std::array<const char*, 3> saves;
     int baseAttack;
     std::array<const char*, 6> scores;
   } creatures[] = {
-      {"Hobgoblin", {13, 11, 12, 10, 9, 8}, {5}, {6, 4}, "3", "4", "0", "26", "3d10+6", {"5", "2", "0"}, 3,
+      {"Hobgoblin", {13, 11, 12, 10, 9, 8}, {6, 4}, "3", "4", "0", 26, "3d10+6", {"5", "2", "0"}, 3,
        {"13", "13", "14", "10", "9", "8"}},
-      {"Gnoll", {11, 10, 11, 10, 11, 10}, {5, 6}, {}, "1", "4", "2", "24", "1d10+1 plus 2d8+2", {"6", "0", "0"}, 2,
+      {"Gnoll", {11, 10, 11, 10, 11, 10}, {}, "1", "4", "2", 11, "1d10+1 plus 2d8+2", {"6", "0", "0"}, 2,
        {"15", "10", "13", "8", "11", "8"}},
   };
   for (const auto& k : creatures) {
     SCOPED_TRACE(k.creature);
-    RGCharMain* main = makeWith(k.creature, k.baseScores, k.racialRolls);
+    RGCharMain* main = makeWith(k.creature, k.baseScores);
     for (int roll : k.fighterRolls) {
       ScriptDice(10, {roll});
       main->AdvanceButton->click();
@@ -630,7 +629,15 @@ TEST_F(MainPageTest, ACreatureTakesClassLevelsAsTheSrdHasIt) {
     EXPECT_EQ(ValueOf(main->LevelGrid, "ECL"), k.effectiveLevel);
     EXPECT_EQ(ValueOf(main->LevelGrid, "Humanoid"), k.racialHitDice);
     EXPECT_EQ(ValueOf(main->LevelGrid, "Adjustment"), "1");
-    EXPECT_EQ(ValueOf(main->LevelGrid, "HP"), k.hitPoints);
+    // The racial dice roll as they fall; each adds its roll and the Con bonus.
+    const std::vector<int>& racial = Hero().RaceHitDieRolls;
+    ASSERT_EQ(racial.size(), static_cast<std::size_t>(std::stoi(k.racialHitDice)));
+    int hitPoints = k.classHitPoints;
+    for (int roll : racial) {
+      EXPECT_TRUE(roll >= 1 && roll <= 8) << roll;
+      hitPoints += roll + 1;
+    }
+    EXPECT_EQ(ValueOf(main->LevelGrid, "HP"), std::to_string(hitPoints));
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Cell(main->SaveGrid, s, 1), k.saves[static_cast<std::size_t>(s)]) << s;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(main->StatsGrid, i, 1), k.scores[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(Hero().GetBaseAttack(), k.baseAttack);
