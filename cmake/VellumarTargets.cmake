@@ -120,10 +120,21 @@ if(VELLUMAR_TESTS)
   set(VELLUMAR_TEST_SHARDS_test_xmldata 2)
   set(VELLUMAR_TEST_SHARDS_test_character 2)
   set(VELLUMAR_TEST_SHARDS_test_chargen_ui 4)
+  set(VELLUMAR_TEST_SHARDS_test_scenarios 4)
+  # The whole-program scenarios mostly wait for the program, so their shards
+  # run well side by side. Each ends within about three minutes on two busy
+  # cores; one that hangs is stopped after this many seconds, and its output
+  # shows which case it was in.
+  set(VELLUMAR_TEST_TIMEOUT_test_scenarios 600)
   function(vellumar_add_test_shards target window_tests)
     set(shards 1)
     if(DEFINED VELLUMAR_TEST_SHARDS_${target})
       set(shards ${VELLUMAR_TEST_SHARDS_${target}})
+    endif()
+    # A program given a time limit names each case as it starts, not only the failed ones.
+    set(brief --gtest_brief=1)
+    if(DEFINED VELLUMAR_TEST_TIMEOUT_${target})
+      set(brief)
     endif()
     math(EXPR last "${shards} - 1")
     foreach(index RANGE ${last})
@@ -132,9 +143,12 @@ if(VELLUMAR_TESTS)
       if(shards GREATER 1)
         set(test_name ${target}.${number}of${shards})
       endif()
-      add_test(NAME ${test_name} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+      add_test(NAME ${test_name} COMMAND ${target} ${brief} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
       set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      if(DEFINED VELLUMAR_TEST_TIMEOUT_${target})
+        set_tests_properties(${test_name} PROPERTIES TIMEOUT ${VELLUMAR_TEST_TIMEOUT_${target}})
+      endif()
       if(window_tests)
         set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
           "VELLUMAR_CONVERTED_PROGRAM=${PROJECT_BINARY_DIR}/converted-program")

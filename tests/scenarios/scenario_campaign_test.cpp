@@ -30,6 +30,11 @@ class CampaignScenario : public VellumarTest {};
 constexpr int kTreeRowX = 110;
 constexpr int kFirstTreeRowY = 66;
 constexpr int kTreeRowHeight = 16;
+// A height below every tree row of these scenarios, where the tree shows blank.
+constexpr int kBelowTreeRowsY = 700;
+// The treasure page's "Add Magic" button, from the tree's right edge and the window's top.
+constexpr int kAddMagicFromTreeEdge = 107;
+constexpr int kAddMagicY = 335;
 
 std::size_t CampaignScenarioCount(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -67,6 +72,32 @@ bool CampaignScenarioOpenRows(ScenarioProgram& program, std::initializer_list<in
   for (int row : rows)
     if (!CampaignScenarioTreeRow(program, row) || !program.Press("Right")) return false;
   return true;
+}
+
+// Where the tree ends, from the main window's left: the tree widens to its
+// longest label shown (a room's trap as it was rolled), and the page beside
+// it moves along. The first place right of the rows, below them, that is not
+// the tree's blank; 0 when there is none.
+int CampaignScenarioTreeEdge(ScenarioProgram& program) {
+  const QImage screen = program.SettledScreen();
+  const auto main = program.Screen().FindWindow(program.MainCaption());
+  if (!main || screen.isNull()) return 0;
+  const int y = main->frame.y() + kBelowTreeRowsY;
+  const int from = main->frame.x() + kTreeRowX;
+  if (y >= screen.height() || from >= screen.width()) return 0;
+  const QRgb blank = screen.pixel(from, y);
+  for (int x = from; x < screen.width(); ++x)
+    if (screen.pixel(x, y) != blank) return x - main->frame.x();
+  return 0;
+}
+
+// Clicks the shown treasure page's "Add Magic" button; true once its first
+// "Selection" box has the keyboard.
+bool CampaignScenarioAddMagic(ScenarioProgram& program) {
+  const int edge = CampaignScenarioTreeEdge(program);
+  return edge > kTreeRowX &&
+         program.Screen().ClickInWindow(program.MainCaption(), edge + kAddMagicFromTreeEdge, kAddMagicY) &&
+         program.WaitForFocus("Selection");
 }
 
 // Runs the n-th command of the selected tree item's menu: the Menu key opens it,
@@ -328,11 +359,13 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
 
   // "Add Magic": any grade, a weapon of two abilities and +1, a common melee
   // longsword; Flaming, Flaming again (refused), Frost.
+  // Each step waits for the box the step before brings: once one does not
+  // come, the rest would each wait in vain, so the scenario ends there.
   auto addSword = [&](const char* bonus) {
-    EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
+    ASSERT_TRUE(CampaignScenarioAddMagic(program)) << "no Add Magic";
     for (const char* choice : {"All", "Weapons", "Special Ability and Roll Again", "Special Ability and Roll Again",
                                bonus, "Common Melee Weapon", "Longsword"})
-      EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
+      ASSERT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
   };
   // The first ability is taken, the second refused with an error box (kept as
   // `picture`), the third taken in its place.
@@ -344,19 +377,19 @@ TEST_F(CampaignScenario, AddMagicRefusesASecondAbilityAndOnePastTen) {
     ASSERT_TRUE(program.PressToClose("Return"));
     ASSERT_TRUE(ChooseInSelectionBox(program, instead));
   };
-  addSword("Weapon +1");
-  abilities("Flaming", "Flaming", "Frost", "magic-second-flaming");
+  ASSERT_NO_FATAL_FAILURE(addSword("Weapon +1"));
+  ASSERT_NO_FATAL_FAILURE(abilities("Flaming", "Flaming", "Frost", "magic-second-flaming"));
   // +5 with Holy (+7), Vorpal would make +12 (refused), Bane (+8).
-  addSword("Weapon +5");
-  abilities("Holy", "Vorpal", "Bane", "magic-past-ten");
+  ASSERT_NO_FATAL_FAILURE(addSword("Weapon +5"));
+  ASSERT_NO_FATAL_FAILURE(abilities("Holy", "Vorpal", "Bane", "magic-past-ten"));
   program.Screenshot("magic-two-swords");
 
   // A +3 heavy mace with one ability: keen, which only piercing or slashing
   // weapons take, is not offered it (its list kept as a picture); Frost is taken.
-  EXPECT_TRUE(program.Screen().ClickInWindow(program.MainCaption(), 340, 335));
+  ASSERT_TRUE(CampaignScenarioAddMagic(program)) << "no Add Magic";
   for (const char* choice :
        {"All", "Weapons", "Special Ability and Roll Again", "Weapon +3", "Common Melee Weapon", "Heavy Mace"})
-    EXPECT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
+    ASSERT_TRUE(ChooseInSelectionBox(program, choice)) << choice;
   ASSERT_TRUE(program.WaitForFocus("Selection"));
   program.Screenshot("magic-mace-abilities");
   ASSERT_TRUE(ChooseInSelectionBox(program, "Frost"));
