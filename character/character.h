@@ -782,7 +782,11 @@ class character : public CharacterRecord,
   // A buckler is strapped on and the weapon at the position, in the equip state
   // (-1 its own), is wielded with its arm: in the off hand or with both hands.
   // Bows and crossbows are never hindered.
-  bool WieldsBesideBuckler(int position, int equipState) const;
+  bool WieldsBesideBuckler(int position, int equipState);
+  // The weapon at the position, in the equip state (-1 its own), is swung with
+  // both hands: gripped so, or one only two hands can swing (a greatsword) while
+  // it is carried, not wielded, as its attack lines list it.
+  bool SwungInBothHands(int position, int equipState);
   // After the weapon at the position changed size: held in one hand where it now
   // takes two, it is gripped with both; too large to wield, it is put away.
   void RegripWeapon(int position);

@@ -260,10 +260,7 @@ int character::GetWeaponDamageBonus(int position, int equipState, NaturalFigures
     const int state = equipState == -1 ? item->EquipState : equipState;
     const NaturalAttackRole role = equipState == -1 ? GetNaturalAttackRole(position, figures) : NaturalAttackRole::None;
     const bool offHand = state == kEquipOffHand || state == kEquipDualOffHand;
-    // A weapon only two hands can swing (a greatsword) is swung so even while
-    // it is carried, not wielded.
-    const bool twoHands =
-        state == kEquipTwoHands || (!offHand && NeedsTwoHands(position) && !CanWieldOneHanded(position));
+    const bool twoHands = SwungInBothHands(position, state);
     const bool oneAndHalf = role == NaturalAttackRole::Lone || (role == NaturalAttackRole::None && twoHands);
     const bool half = role == NaturalAttackRole::Secondary || (role == NaturalAttackRole::None && offHand);
     if (role != NaturalAttackRole::None && IsNaturalTouchAttack(position)) r = 0;

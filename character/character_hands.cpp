@@ -78,7 +78,7 @@ int character::FreeHands() const {
   return (busy.main ? 0 : 1) + (busy.off ? 0 : 1);
 }
 
-bool character::WieldsBesideBuckler(int position, int equipState) const {
+bool character::WieldsBesideBuckler(int position, int equipState) {
   const ItemCarried* item = CarriedAt(position);
   const int shield = ItemsCarried.FindByEquipState(kEquipShield);
   if (!item || shield < 0) return false;
@@ -89,7 +89,16 @@ bool character::WieldsBesideBuckler(int position, int equipState) const {
   const Hands asked = HandsHeldBy(*item, equipState == -1 ? item->EquipState : equipState);
   const Hands own = HandsHeldBy(*item, item->EquipState);
   // Both hands on a weapon grip it with the buckler's arm, whichever hand is asked.
-  return asked.off || (own.main && own.off);
+  return asked.off || (own.main && own.off) || SwungInBothHands(position, -1);
+}
+
+bool character::SwungInBothHands(int position, int equipState) {
+  const ItemCarried* item = CarriedAt(position);
+  if (!item) return false;
+  const int state = equipState == -1 ? item->EquipState : equipState;
+  if (state == kEquipTwoHands) return true;
+  if (state == kEquipOffHand || state == kEquipDualOffHand) return false;
+  return NeedsTwoHands(position) && !CanWieldOneHanded(position);
 }
 
 void character::RegripWeapon(int position) {

@@ -358,6 +358,10 @@ TEST_F(AttackTest, ABucklersArmWieldsAtMinusOne) {
       {{{"Longsword", kEquipMainHand}, {"Short Sword", kEquipOffHand}}, {"+7/+2", "+2"}},
       {{{"Greatsword", kEquipTwoHands}}, {"+10/+5"}},
       {{{"Longbow", kEquipTwoHands}}, {"+8/+3"}},
+      // Carried, a greatsword is listed as both hands swing it, the buckler's arm
+      // among them; a battleaxe carried would be swung in the free hand.
+      {{{"Longsword", kEquipMainHand}, {"Greatsword", kEquipNone}}, {"+11/+6", "+10/+5"}},
+      {{{"Longsword", kEquipMainHand}, {"Battleaxe", kEquipNone}}, {"+11/+6", "+11/+6"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.weapons.front().first + std::string(k.weapons.size() > 1 ? " and another" : ""));
