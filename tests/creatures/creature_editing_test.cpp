@@ -524,7 +524,7 @@ TEST_F(CreatureEditingTest, LowConstitutionNeverGivesMoreHitPoints) {
     ASSERT_TRUE(creature.BuildCharacter(false));
     int fewer = 0;
     for (int con = 1; con <= 30; ++con) {
-      SCOPED_TRACE("d" + std::to_string(die.sides) + ", Con " + std::to_string(con));
+      SCOPED_TRACE(testing::Message() << "d" << die.sides << ", Con " << con);
       SetCreatureAbilityScore(creature, 2, con);
       const int mod = con / 2 - 5;
       const int meanOfDice = 4 * die.sides / 2 + 2;  // 4 x (sides + 1) / 2

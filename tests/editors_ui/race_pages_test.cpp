@@ -162,7 +162,7 @@ TEST_F(RacePagesTest, ModifierGridShowsEachAbilityAndWritesWithoutMarking) {
 TEST_F(RacePagesTest, AbilitiesPastTheRacesTwentyModifiersGetNoRow) {
   for (int i = 6; i < 22; ++i) {
     gConfigData->StatNames.Add("Power " + std::to_string(i));
-    gConfigData->StatAbbrevs.Add("P" + std::to_string(i));
+    gConfigData->StatAbbrevs.Add(std::string("P").append(std::to_string(i)));
   }
   Open(1);
   RGStatModGrid& grid = *MainPage().Grid();

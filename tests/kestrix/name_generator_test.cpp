@@ -190,7 +190,7 @@ TEST_F(NameGeneratorTest, CapitalsAndFixPairsKnowEveryCasedLetter) {
               "Q2");
   }
   for (std::string_view letter : kUncasedLetters)
-    EXPECT_EQ(Generate({"#generate", "^" + std::string(letter)}, {0}), letter);
+    EXPECT_EQ(Generate({"#generate", std::string("^").append(letter)}, {0}), letter);
   EXPECT_TRUE(messages.shown.empty());
 }
 

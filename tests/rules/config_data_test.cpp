@@ -145,7 +145,7 @@ TEST_F(ConfigDataTest, AlignmentNamesByMask) {
 
   // Positions past 31 reuse the bit of their position modulo 32.
   RGStrings many;
-  for (int i = 0; i < 34; ++i) many.Add("A" + std::to_string(i));
+  for (int i = 0; i < 34; ++i) many.Add(std::string("A").append(std::to_string(i)));
   gConfigData->AlignmentNames = many;
   EXPECT_EQ(gConfigData->GetAlignmentNames(list, 0x2), 34);
   EXPECT_EQ(list, (RGStrings{"A1", "A33"}));

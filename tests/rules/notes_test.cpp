@@ -385,8 +385,8 @@ TEST_F(NotesTest, LongParentChainsNestOnlySoDeep) {
   std::string text;
   const int chain = 200;
   for (int i = 0; i < chain; ++i) {
-    std::string title = "N" + std::to_string(i);
-    std::string parent = i == 0 ? title : "N" + std::to_string(i - 1);
+    std::string title = std::string("N").append(std::to_string(i));
+    std::string parent = i == 0 ? title : std::string("N").append(std::to_string(i - 1));
     text += "<note>\n" + title + "\nx\n<parent>\n" + parent + "\n<\\note>\n";
   }
   RGDungeonNotes notes = ReadSection(text + "<\\notes>\n");

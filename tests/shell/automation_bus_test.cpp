@@ -83,7 +83,7 @@ TEST_F(AutomationOverTheBus, SecondProcessDrivesTheProgram) {
   fs::copy_file(fs::path(VELLUMAR_SOURCE_DATA) / "default.vmc", TempPath("rules.vmc"));
 
   std::string environment;
-  for (const std::string& setting : ProgramEnvironment(TempPath("home"))) environment += " " + ShellQuote(setting);
+  for (const std::string& setting : ProgramEnvironment(TempPath("home"))) environment.append(" ").append(ShellQuote(setting));
   const std::string command =
       "env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0" + environment +
       " XDG_RUNTIME_DIR=" + ShellQuote(TempPath("run").string()) +

@@ -532,7 +532,7 @@ TEST_F(CampaignWindowCommandsTest, CancelAtExitStopsAtTheFirstCampaignAsked) {
     for (const auto& box : ui.CallsOf("MessageBox")) {
       EXPECT_EQ(box.caption, "Campaign has changed.") << box.text;
       for (const char* name : {"North March", "South March"})
-        if (box.text.find("\"" + std::string(name) + "\"") != std::string::npos) campaigns.push_back(name);
+        if (box.text.find(std::string("\"").append(name).append("\"")) != std::string::npos) campaigns.push_back(name);
     }
     return campaigns;
   };

@@ -325,8 +325,10 @@ void XvfbReportAwake(const XvfbActivity& before, const XvfbActivity& now) {
     std::string name;
     std::getline(comm, name);
     const long long woken = earlier == before.end() ? thread.switches : thread.switches - earlier->second.switches;
-    awake += " " + std::to_string(id.first) + "/" + id.second + " (" + name + ") " + thread.state + " woken " +
-             std::to_string(woken) + " times;";
+    awake.append(" ").append(std::to_string(id.first)).append("/").append(id.second);
+    awake.append(" (").append(name).append(") ");
+    awake += thread.state;
+    awake.append(" woken ").append(std::to_string(woken)).append(" times;");
   }
   std::fprintf(stderr, "the programs on the display did not become idle in the last second:%s\n", awake.c_str());
 }
