@@ -50,8 +50,16 @@ AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item) {
     return facts && facts->pieces > 1 ? AmmunitionPieces{1, facts->pieces} : AmmunitionPieces{};
   }
   if (item.kind < kMagicCommonMelee || item.kind > kMagicCommonRanged) return {};
-  const AmmunitionPieces counted{CountInName(item.name), CountInName(item.objectName)};
+  AmmunitionPieces counted{CountInName(item.name), CountInName(item.objectName)};
+  if (counted.pieces == 0 && counted.bundle == 0)
+    if (const Obj_Data* object = item.GetObject(); object && object->MasterworkPieces() == 1) counted = {1, 1};
   return counted.Any() ? counted : AmmunitionPieces{};
+}
+
+std::int64_t MagicPriceOfPieces(const RGMagicItem& item, std::int64_t price) {
+  if (item.specific) return price;
+  const AmmunitionPieces ammunition = AmmunitionPiecesOf(item);
+  return ammunition.Any() ? MulWide(price, ammunition.pieces) / kMagicAmmunitionLot : price;
 }
 
 const SpecificArmsFacts* FindSpecificArmsFacts(std::string_view name) {

@@ -32,8 +32,9 @@ const SpecificArmsFacts* FindSpecificArmsFacts(std::string_view name);
 // The pieces of ammunition a magic weapon is, against the pieces its base
 // object is sold by ("Arrows (20)"): a sleep arrow is 1 of 20, and "Arrows (50)"
 // of the tables 50 of 20, as the rules price magic ammunition by the fifty.
-// A count is the number its name ends with; `bundle` is 0 for an item that is
-// not ammunition sold by the piece.
+// A count is the number its name ends with; ammunition sold singly (a shuriken)
+// is 1 of 1 where neither name counts. `bundle` is 0 for an item that is not
+// ammunition sold by the piece.
 struct AmmunitionPieces {
   int pieces = 0;
   int bundle = 0;
@@ -42,4 +43,12 @@ struct AmmunitionPieces {
   std::int64_t ShareOf(std::int64_t bundleFigure) const;
 };
 AmmunitionPieces AmmunitionPiecesOf(const RGMagicItem& item);
+
+// The rules price magic ammunition by the fifty pieces.
+inline constexpr int kMagicAmmunitionLot = 50;
+
+// What the item's magic costs, `price` being that of a weapon's magic: the
+// pieces' share of it for fifty, where the item is ammunition of the tables'
+// kinds (a specific item's price is its own, whole).
+std::int64_t MagicPriceOfPieces(const RGMagicItem& item, std::int64_t price);
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "character/item_filters.h"
+#include "generators/magic_arms_facts.h"
 #include "generators/magic_items.h"
 #include "generators/magic_tables.h"
 #include "platform/case_fold.h"
@@ -203,7 +204,7 @@ std::int64_t MagicPartPrice(const RGMagicTables& tables, const RGMagicItem& item
   std::int64_t price = total * total * (type <= 1 ? 200000 : 100000);
   for (const std::string& name : item.specials.Items)
     if (const RGMagicSpecial* entry = AbilityEntry(tables, name, type)) price += std::max(entry->cost, 0);
-  return price;
+  return MagicPriceOfPieces(item, price);
 }
 
 void PriceMagicArms(const RGMagicTables& tables, RGMagicItem& item, int type, std::int64_t basePrice) {

@@ -77,7 +77,8 @@ std::string AbilityRefusalText(const AbilityFit& fit, std::string_view ability);
 
 // Copper pieces of the item's magic: the enhancement in all squared times 2,000 gp
 // for a weapon or 1,000 gp for armor and shields, plus the flat prices of the
-// abilities priced in gold; 0 without a bonus of at least +1.
+// abilities priced in gold; 0 without a bonus of at least +1. Ammunition pays
+// its pieces' share of that price for fifty.
 std::int64_t MagicPartPrice(const RGMagicTables& tables, const RGMagicItem& item, int type);
 
 // The item's whole price: its magic and `basePrice` (the weapon, armor or shield

@@ -85,12 +85,12 @@ const Obj_Data* RGMagicItem::GetObject() const {
 
 int RGMagicItem::EnhancementPrice(int enhancement) {
   if (enhancement == -1) enhancement = bonus;
-  if (IsEnhanceable(kind)) cost = EnhancementCost(kind, enhancement);
+  if (IsEnhanceable(kind)) cost = ClampToInt(MagicPriceOfPieces(*this, EnhancementCost(kind, enhancement)));
   return enhancement;
 }
 
 void RGMagicItem::SetEnhancement(int enhancement) {
-  if (IsEnhanceable(kind)) cost = EnhancementCost(kind, enhancement);
+  if (IsEnhanceable(kind)) cost = ClampToInt(MagicPriceOfPieces(*this, EnhancementCost(kind, enhancement)));
   if (GetObject()) cost = ClampToInt(static_cast<std::int64_t>(cost) + BaseObjectPrice());
 }
 

@@ -776,9 +776,9 @@ std::vector<std::string> ItemsCarried::MendAmmunitionPrices() {
 
 std::string ItemsCarried::AmmunitionPricesText(const std::vector<std::string>& items) {
   if (items.empty()) return {};
-  return "it prices magic ammunition as the pieces of its base object's bundle, as earlier versions did: " +
+  return "it holds magic ammunition that earlier versions priced otherwise than for the pieces it is: " +
          JoinedWithAnd(items) +
-         " priced again for the pieces named, with their weight (saved again, the file keeps the new price)";
+         " priced again for the pieces they are, as is their weight (saved again, the file keeps the new price)";
 }
 
 std::vector<std::string> ItemsCarried::MendSpecificMarks() {

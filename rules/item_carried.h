@@ -261,7 +261,8 @@ class ItemsCarried {
 
   // Magic ammunition that earlier versions kept priced as its base object's
   // bundle ("+1 Arrows (50)" as twenty arrows) held in its magic's price what the
-  // tables ask for the fifty beyond that bundle. Such an item (its magic priced
+  // tables ask for the fifty beyond that bundle; a magic shuriken was priced as
+  // a weapon, its magic whole where it pays a fiftieth. Such an item (its magic priced
   // above what the loaded tables ask for its bonus and abilities, all known to
   // them) takes the tables' price for its magic and is priced for the pieces it
   // is. Returns the names of the items so priced again.

@@ -330,6 +330,32 @@ TEST_F(GearTradeTest, MasterworkAmmunitionCostsSixGoldAPiece) {
   }
 }
 
+// The SRD prices magic ammunition by the fifty (a +1 bonus is 2,000 gp for fifty
+// pieces, 40 gp a piece), beside the masterwork part of 6 gp a piece and the
+// plain price; a shuriken is made as ammunition. A +1 shuriken: 40 + 6 + 2 sp =
+// 46 gp 2 sp, five of them 231 gp; a +2 one 4 x 2,000 / 50 = 160 gp + 6.2 gp =
+// 166.2 gp.
+TEST_F(GearTradeTest, AMagicShurikenIsPricedAsAmmunitionByTheFifty) {
+  const struct {
+    const char* name;
+    int bought;
+    int bonus;
+    int copper;  // what the pieces bought cost, made magic
+  } cases[] = {
+      {"Shuriken", 1, 1, 4620},
+      {"Shuriken", 5, 1, 23100},
+      {"Shuriken", 1, 2, 16620},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.bought) + " x +" + std::to_string(k.bonus) + " " + k.name);
+    character c = WithPurse(10000 * kGold);
+    ASSERT_EQ(gear::BuyObject(c, Object(k.name), false, k.bought), gear::TradeResult::Done);
+    ASSERT_EQ(gear::SetEnhancementPaid(c, 0, k.bonus), gear::TradeResult::Done);
+    EXPECT_EQ(c.GetItemPrice(0), k.copper);
+    EXPECT_EQ(c.Coins.GetTotalValue(), 10000 * kGold - k.copper);
+  }
+}
+
 // Each double weapon keeps its own other head: more of a +1/+1 two-bladed
 // sword are as many of each head (4,700 gp a sword), and of two swords bought
 // one after the other, selling one takes its own other head and gives back its

@@ -116,6 +116,28 @@ TEST_F(MagicArmsRulesTest, MagicAmmunitionIsTheFiftyPiecesItsEntryNamesAtTheirPr
   }
 }
 
+// A shuriken is made as ammunition and its table entry is one piece: its magic is
+// priced by the fifty like other ammunition, and its masterwork part is 6 gp.
+// Masterwork, it is 6 gp + 2 sp = 6.2 gp; +1, 2,000 / 50 = 40 gp more, 46.2 gp;
+// +3, 9 x 2,000 / 50 = 360 gp more, 366.2 gp.
+TEST_F(MagicArmsRulesTest, AMagicShurikenIsOnePieceOfAmmunition) {
+  const RGMagicSpecial* listed = Entry("Uncommon Weapons", "Shuriken");
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->cost, 620);
+  auto at = [&](const char* table, const char* name) { return Tables().FindTable(table)->IndexOfName(name); };
+  for (const auto& [bonus, copper] : {std::pair<const char*, int>{"Weapon +1", 4620}, {"Weapon +3", 36620}}) {
+    SCOPED_TRACE(bonus);
+    ui.pickAnswers = {3, at("Random Magic Item Generation", "Weapons"), at("Weapons", bonus),
+                      at("Weapon Type Determination", "Uncommon Weapon"), at("Uncommon Weapons", "Shuriken")};
+    RGMagicItem item;
+    ASSERT_TRUE(Tables().ChooseItem(item));
+    EXPECT_EQ(item.cost, copper);
+    const AmmunitionPieces pieces = AmmunitionPiecesOf(item);
+    EXPECT_EQ(pieces.pieces, 1);
+    EXPECT_EQ(pieces.bundle, 1);
+  }
+}
+
 TEST_F(MagicArmsRulesTest, AnAbilityJoinsOnlyWhereTheRulesAllowIt) {
   struct Case {
     const char* object;
@@ -373,7 +395,10 @@ TEST_F(MagicArmsRulesTest, RolledArmsAndArmorAreTheRulesItemsAtTheRulesPrice) {
         if (!item.specials.Empty()) ++withAbilities;
         const long long rate = type <= 1 ? 200000 : 100000;
         const long long base = basePrice(item, way == kTreasureWeapon);
-        EXPECT_EQ(item.cost, total * total * rate + flat + base) << shown;
+        // Ammunition's magic is priced for fifty pieces: the tables' ammunition
+        // entries are fifty, a shuriken one.
+        const long long magic = total * total * rate + flat;
+        EXPECT_EQ(item.cost, (item.objectName == "Shuriken" ? magic / 50 : magic) + base) << shown;
       }
   EXPECT_GT(checked, 2000);
   EXPECT_GT(withAbilities, 300);

@@ -348,8 +348,10 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionOfTheTablesIsBoughtAsItsFiftyPieces
 // the table's 2,350 gp less twenty arrows and a masterwork part of 150 gp
 // (2,199 gp), and the item cost 1 + 10 + 2,199 = 2,210 gp. Read again in either
 // form, it is priced for its fifty pieces, 2,350 gp, and the user is told; an
-// item priced right is left alone.
-TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIsPricedAgainWithAWord) {
+// item priced right is left alone. They priced a +1 shuriken as a weapon too,
+// 2,000 gp of magic over the masterwork shuriken's 6.2 gp: read again, its magic
+// is 2,000 / 50 = 40 gp, 46.2 gp in all, told in the same word.
+TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedOtherwiseIsPricedAgainWithAWord) {
   for (const bool document : {true, false}) {
     SCOPED_TRACE(document ? "document" : "text file");
     character c = ShippedHuman("Fighter", 1, 10);
@@ -361,24 +363,30 @@ TEST_F(SpecificArmsFilesTest, MagicAmmunitionAnEarlierVersionPricedAsItsBundleIs
       ASSERT_TRUE(gConfigData->MagicTables.ChooseItem(chosen));
       ASSERT_TRUE(gear::AddMagicItemPaid(c, chosen, false));
     }
-    ASSERT_EQ(c.ItemsCarried.Count(), 2);
+    ASSERT_EQ(gear::BuyObject(c, gConfigData->FindObject("Shuriken", false), false, 1), gear::TradeResult::Done);
+    ASSERT_EQ(gear::SetEnhancementPaid(c, 2, 1), gear::TradeResult::Done);
+    ASSERT_EQ(c.ItemsCarried.Count(), 3);
     ItemCarried& arrows = c.ItemsCarried[0];
     arrows.MagicItem->cost = 219900;
     arrows.Cost = 221000;
+    ItemCarried& shuriken = c.ItemsCarried[2];
+    shuriken.MagicItem->cost = 200000;
+    shuriken.Cost = 200620;
     const std::string path = TempPath(document ? "earlier.xml" : "earlier.ch5").string();
     ASSERT_TRUE(Save(c, document, path));
 
     character back("Read");
     const LoadReport report;
     ReadFresh(document, path, back);
-    ASSERT_EQ(back.ItemsCarried.Count(), 2);
+    ASSERT_EQ(back.ItemsCarried.Count(), 3);
     EXPECT_EQ(back.GetItemPrice(0), 235000);
     EXPECT_EQ(back.GetItemPrice(1), 235000);
     EXPECT_EQ(back.ItemsCarried[0].MagicItem->cost, 200000) << "the +1 alone";
+    EXPECT_EQ(back.GetItemPrice(2), 4620);
     const std::vector<ReadProblem> told = report.Problems();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].uncertain);
-    EXPECT_NE(told[0].text.find(": +1 Arrows (50) priced again"), std::string::npos) << told[0].text;
+    EXPECT_NE(told[0].text.find(": +1 Arrows (50) and +1 Shuriken priced again"), std::string::npos) << told[0].text;
   }
 }
 

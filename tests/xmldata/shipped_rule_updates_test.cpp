@@ -632,6 +632,26 @@ TEST_F(ShippedRuleUpdatesTest, TheSlayingArrowsTakeTheirBonusUnlessTheUserGaveOn
   EXPECT_EQ(slaying.bonus, 0) << "an update comes once";
 }
 
+// Rules converted while the tables listed the masterwork shuriken at a weapon's
+// 300 gp + 2 sp take the price of one masterwork piece of ammunition, 6 gp + 2 sp,
+// once; a price the user set stays theirs.
+TEST_F(ShippedRuleUpdatesTest, TheMasterworkShurikenOfTheTablesCostsOnePiecesPriceUnlessTheUserSetOne) {
+  RGMagicSpecials& table = *gConfigData->MagicTables.FindTable("Uncommon Weapons");
+  RGMagicSpecial& shuriken = table.Entries[static_cast<std::size_t>(table.IndexOfName("Shuriken"))];
+  for (const auto& [before, after] : {std::pair{30020, 620}, std::pair{45000, 45000}}) {
+    SCOPED_TRACE(before);
+    shuriken.cost = before;
+    std::erase(gConfigData->AppliedRuleUpdates, std::string("shuriken-masterwork-price"));
+    const RuleUpdatesOutcome outcome = FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml"));
+    EXPECT_EQ(outcome.applied, std::vector<std::string>{"shuriken-masterwork-price"});
+    EXPECT_EQ(shuriken.cost, after);
+    EXPECT_EQ(outcome.changes.size(), before == after ? 0u : 1u);
+  }
+  shuriken.cost = 30020;
+  EXPECT_TRUE(FillFromRuleUpdates(ShippedDataPath("RuleUpdates.xml")).applied.empty());
+  EXPECT_EQ(shuriken.cost, 30020) << "an update comes once";
+}
+
 // Rules converted while the oathbow had no Mighty rating take the shipped one,
 // +2 as the SRD's "+2 composite longbow (+2 Str bonus)", once; an oathbow the
 // user gave a rating of their own keeps it.
