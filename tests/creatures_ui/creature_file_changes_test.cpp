@@ -74,6 +74,19 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     if (!file.SelectByName(copyName_)) return {};
     return file.CurrentCreature()->stats->speed;
   }
+  // Creature Information opened, an encounter table "Ridge" naming the
+  // hobgoblin added and the rules saved: the tables file and the copy beside
+  // the main file.
+  std::vector<std::filesystem::path> OpenOnTablesNamingTheHobgoblin() {
+    OpenCreatureInformation();
+    RGEncounterTable ridge;
+    ridge.name = "Ridge";
+    ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
+    gConfigData->EncounterTables.push_back(ridge);
+    if (!app->CmSaveConfig()) return {};
+    EnterConfigFolder();
+    return {ResolveXmlPath(gConfigData->EncounterTablesPath), ResolveXmlPath("EncounterTables.xml")};
+  }
   std::vector<std::string> Questions() const {
     std::vector<std::string> texts;
     for (const auto& call : ui.CallsOf("MessageBox")) {
@@ -320,15 +333,9 @@ TEST_F(CreatureFileChangesTest, OpeningAnotherFileBuildsTheCreatureBranchAgain) 
 // memory, so a roll still meets it. The creature file saved later takes the
 // rename to the tables on disk.
 TEST_F(CreatureFileChangesTest, TheTablesOnDiskNameACreatureAsTheCreatureFileOnDiskDoes) {
-  OpenCreatureInformation();
-  RGEncounterTable ridge;
-  ridge.name = "Ridge";
-  ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
-  gConfigData->EncounterTables.push_back(ridge);
-  ASSERT_TRUE(app->CmSaveConfig());
-  EnterConfigFolder();
-  const std::filesystem::path tables = ResolveXmlPath(gConfigData->EncounterTablesPath);
-  const std::filesystem::path copy = ResolveXmlPath("EncounterTables.xml");
+  const std::vector<std::filesystem::path> files = OpenOnTablesNamingTheHobgoblin();
+  ASSERT_EQ(files.size(), 2u);
+  const std::filesystem::path &tables = files[0], &copy = files[1];
   const std::string creatureFile = CreatureDatabase->FileName();
   auto named = [](const std::filesystem::path& file, const std::string& name) {
     return ReadBytes(file).find("<vmxml:Monster Name=\"" + name + "\"") != std::string::npos;
@@ -379,15 +386,9 @@ TEST_F(CreatureFileChangesTest, TheTablesOnDiskNameACreatureAsTheCreatureFileOnD
 // of the rules. Once the creature file is saved without it, the tables on disk
 // lose its line.
 TEST_F(CreatureFileChangesTest, TheTablesOnDiskKeepTheLinesOfACreatureTheCreatureFileOnDiskHolds) {
-  OpenCreatureInformation();
-  RGEncounterTable ridge;
-  ridge.name = "Ridge";
-  ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
-  gConfigData->EncounterTables.push_back(ridge);
-  ASSERT_TRUE(app->CmSaveConfig());
-  EnterConfigFolder();
-  const std::filesystem::path tables = ResolveXmlPath(gConfigData->EncounterTablesPath);
-  const std::filesystem::path copy = ResolveXmlPath("EncounterTables.xml");
+  const std::vector<std::filesystem::path> files = OpenOnTablesNamingTheHobgoblin();
+  ASSERT_EQ(files.size(), 2u);
+  const std::filesystem::path &tables = files[0], &copy = files[1];
   const std::string creatureFile = CreatureDatabase->FileName();
   auto tablesName = [&](const char* name) {
     for (const std::filesystem::path& file : {tables, copy})

@@ -222,16 +222,10 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk)
   EXPECT_EQ(creatures.SavedNameOf("dire wolf"), "Wolf");
   EXPECT_EQ(creatures.SavedNameOf("Bat"), "Bat");
   gConfigData->EncounterTables[0].entries[0].monsters[0].name = "Dire Wolf";
-  fs::create_directories(TempPath("Tables"));
-  const fs::path tables = TempPath("Tables/Encounters.xml");
-  const fs::path copy = TempPath("EncounterTables.xml");
-  gConfigData->ConfigFolder = Folder().string();
-  gConfigData->EncounterTablesPath = tables.string();
-  for (const fs::path& file : {tables, copy}) {
-    RGXMLEncounterTables written(file.string());
-    ASSERT_TRUE(written.Write());
-    EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
-  }
+  const std::vector<fs::path> files = WriteTablesFiles();
+  const fs::path& tables = files[0];
+  const fs::path& copy = files[1];
+  for (const fs::path& file : files) EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
 
   const CreatureNamesSaved saved = creatures.TakeNamesSaved();
   EXPECT_EQ(saved.renames, (std::vector<std::pair<std::string, std::string>>{{"Wolf", "Dire Wolf"}}));
