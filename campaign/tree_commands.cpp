@@ -129,10 +129,13 @@ bool RGTreeCommands::DeleteCurrentCreature() {
   } else if (!AskToClearPlaces(places, "creature", name)) {
     return false;
   }
+  // The tables on disk keep its lines while the creature file on disk holds it.
+  const std::string savedName = CreatureDatabase->SavedNameOf(name);
+  const bool kept = CreatureDatabase->SavedFileHolds(savedName);
   ReleasePages();
   if (!CreatureDatabase->DeleteCurrent()) return false;
   if (!places.empty()) {
-    RemoveCreatureReferences(*tree_.Config, name);
+    RemoveCreatureReferences(*tree_.Config, name, kept ? &savedName : nullptr);
     RefillEncounterTables();
     MarkConfigChanged();
   }

@@ -72,6 +72,11 @@ class ICreatureSource {
   // The name the creature file on disk holds for the creature named so now: it
   // differs while a rename is not saved yet.
   virtual std::string SavedName(std::string_view name) { return std::string(name); }
+  // Whether the creature file on disk holds a creature so named.
+  virtual bool SavedFileHolds(std::string_view /*name*/) { return true; }
+  // Whether the creature file in memory holds the creature named so now and the
+  // file on disk holds it under no name: it was added since the file was saved.
+  virtual bool AddedSinceSaved(std::string_view /*name*/) { return false; }
 };
 
 namespace creature_source_detail {

@@ -345,6 +345,7 @@ EncounterData::EncounterData(const EncounterData& other)
     : treasure(other.treasure),
       environment(other.environment),
       monsters(other.monsters),
+      takenLines(other.takenLines),
       encounterLevel(other.encounterLevel),
       weight(other.weight),
       role(other.role),

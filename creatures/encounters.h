@@ -211,6 +211,15 @@ class EncounterData {
   std::shared_ptr<RGTreasure> treasure;            // shared with the encounter's copies
   const RGClimateTerrains* environment = nullptr;  // the table's list; not owned
   std::vector<MonsterData> monsters;
+  // Lines taken out with a creature deleted from the creature file while the
+  // file on disk still holds it, named as it does there, each with the place
+  // it left, in the order taken: the tables on disk keep them until that file
+  // is saved without the creature. Neither shown nor rolled.
+  struct TakenLine {
+    std::size_t place = 0;
+    MonsterData line;
+  };
+  std::vector<TakenLine> takenLines;
   RGCharListCollection characterLists;
   int encounterLevel = 1;
   int weight = 5;

@@ -528,7 +528,7 @@ class ReferenceWalk {
 // The monster lines of the encounter tables that name the creature: each entry
 // holding one is listed once, and its lines are taken out or renamed when asked.
 std::vector<std::string> CreatureLines(TConfigData& config, std::string_view creature, bool remove,
-                                       const std::string* newName = nullptr) {
+                                       const std::string* newName = nullptr, const std::string* keepAs = nullptr) {
   std::vector<std::string> places;
   // A line not yet chosen names no creature, whatever the creature's name.
   const auto names = [creature](const MonsterData& line) {
@@ -539,7 +539,19 @@ std::vector<std::string> CreatureLines(TConfigData& config, std::string_view cre
       std::vector<MonsterData>& lines = table.entries[i].monsters;
       if (creature.empty() || std::none_of(lines.begin(), lines.end(), names)) continue;
       places.push_back("encounter table " + Quote(table.name) + ", entry " + std::to_string(i + 1) + ": monster line");
-      if (remove) lines.erase(std::remove_if(lines.begin(), lines.end(), names), lines.end());
+      if (remove && keepAs) {
+        // One at a time, so that putting them back in the reverse order restores the order they had.
+        for (auto line = std::find_if(lines.begin(), lines.end(), names); line != lines.end();
+             line = std::find_if(line, lines.end(), names)) {
+          EncounterData::TakenLine& taken = table.entries[i].takenLines.emplace_back();
+          taken.place = static_cast<std::size_t>(line - lines.begin());
+          taken.line = std::move(*line);
+          taken.line.name = *keepAs;
+          line = lines.erase(line);
+        }
+      } else if (remove) {
+        lines.erase(std::remove_if(lines.begin(), lines.end(), names), lines.end());
+      }
       if (newName)
         for (MonsterData& line : lines)
           if (names(line)) line.name = *newName;
@@ -623,8 +635,9 @@ std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::
   return CreatureLines(const_cast<TConfigData&>(config), creature, false);
 }
 
-std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature) {
-  return CreatureLines(config, creature, true);
+std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature,
+                                                  const std::string* keepAs) {
+  return CreatureLines(config, creature, true, nullptr, keepAs);
 }
 
 std::vector<std::string> RenameCreatureReferences(TConfigData& config, std::string_view creature,

@@ -79,7 +79,10 @@ std::vector<std::string> RenameReferences(TConfigData& config, const ReferredRec
 std::vector<std::string> FindCreatureReferences(const TConfigData& config, std::string_view creature);
 // Takes the monster lines that name the creature out, and returns the list of
 // FindCreatureReferences. The entries stay: one without lines meets nothing.
-std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature);
+// With `keepAs` (the name the creature file on disk holds the creature under)
+// each entry keeps the lines taken, so named, for the tables on disk.
+std::vector<std::string> RemoveCreatureReferences(TConfigData& config, std::string_view creature,
+                                                  const std::string* keepAs = nullptr);
 // The monster lines that name the creature take its new name; the list of
 // FindCreatureReferences.
 std::vector<std::string> RenameCreatureReferences(TConfigData& config, std::string_view creature,

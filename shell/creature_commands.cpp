@@ -79,9 +79,9 @@ bool SaveDatabase(RGVellumar& app, RGXMLCreatures& database, const std::string& 
     return false;
   }
   database.ClearUnsavedChanges();
-  // The renames the file now holds reach the encounter tables on disk; a tables
+  // The names the file now holds reach the encounter tables on disk; a tables
   // file that could not take them is written by the configuration's next save.
-  if (!RenameCreaturesInSavedTables(database.TakeRenamesSaved()) && gConfigData)
+  if (!TakeCreatureFileSaveToTables(database.TakeNamesSaved()) && gConfigData)
     gConfigData->MarkChanged("Encounter Tables");
   // Encounters in memory keep the creatures they were rolled for, which the file may hold otherwise now.
   TellKeptCreatureChangesOfCampaigns();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <utility>
@@ -135,6 +136,8 @@ void RGXMLCreatures::ClearUnsavedChanges() {
 void RGXMLCreatures::NoteRename(std::string_view oldName, std::string_view newName) {
   auto held = std::find_if(renames_.begin(), renames_.end(),
                            [oldName](const Rename& r) { return platform::EqualsNoCase(r.now, oldName); });
+  // A creature the file on disk does not hold has no name there to keep.
+  if (held == renames_.end() && !SavedFileHolds(oldName)) return;
   if (held == renames_.end()) held = renames_.insert(renames_.end(), {std::string(oldName), std::string(oldName)});
   held->now = std::string(newName);
   // Named back as the file holds it: nothing is left to write.
@@ -147,10 +150,35 @@ std::string RGXMLCreatures::SavedNameOf(std::string_view name) const {
   return std::string(name);
 }
 
-std::vector<std::pair<std::string, std::string>> RGXMLCreatures::TakeRenamesSaved() {
-  std::vector<std::pair<std::string, std::string>> saved;
-  for (Rename& r : renames_) saved.emplace_back(std::move(r.saved), std::move(r.now));
+bool RGXMLCreatures::SavedFileHolds(std::string_view name) const {
+  return savedNames_.count(platform::FoldCase(name)) > 0;
+}
+
+std::set<std::string> RGXMLCreatures::FoldedNames() const {
+  std::set<std::string> names;
+  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
+  xmlNs* ns = RootNamespace();
+  std::string name;
+  for (xmlNode* child = root ? root->children : nullptr; child; child = child->next)
+    if (IsSchemaElement(child, kCreatureElement, ns) && XmlGetAttr(child, name, "Name"))
+      names.insert(platform::FoldCase(name));
+  return names;
+}
+
+CreatureNamesSaved RGXMLCreatures::TakeNamesSaved() {
+  CreatureNamesSaved saved;
+  std::set<std::string> before = std::move(savedNames_);
+  savedNames_ = FoldedNames();
+  std::set<std::string> after = savedNames_;
+  for (Rename& r : renames_) {
+    before.erase(platform::FoldCase(r.saved));
+    after.erase(platform::FoldCase(r.now));
+    saved.renames.emplace_back(std::move(r.saved), std::move(r.now));
+  }
   renames_.clear();
+  std::set_difference(before.begin(), before.end(), savedNames_.begin(), savedNames_.end(),
+                      std::back_inserter(saved.removed));
+  std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(saved.added));
   return saved;
 }
 
@@ -170,6 +198,7 @@ void RGXMLCreatures::FreeDocument() {
 void RGXMLCreatures::DocumentReplaced() {
   names_.Clear();
   renames_.clear();
+  savedNames_ = FoldedNames();
   unsaved_ = false;
 }
 
@@ -366,6 +395,8 @@ int RGXMLCreatures::DeleteCurrent() {
   }
   if (!neighbour || neighbour == currentElement_) return 0;
   list_->RemoveAt(list_->FindByName(current_->Name()));
+  // Gone, it is renamed no more: the file on disk keeps it under the name it holds.
+  std::erase_if(renames_, [this](const Rename& r) { return platform::EqualsNoCase(r.now, current_->Name()); });
   names_.Removed(currentElement_);
   XmlNodePtr removed(currentElement_);  // unlinked and freed
   currentElement_ = neighbour;

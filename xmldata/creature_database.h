@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@
 #include "xmldata/creature_lookup.h"
 #include "xmldata/creature_name_index.h"
 #include "xmldata/xml_document.h"
+
+// What a save of the creature file changed of the creatures' names the file on
+// disk holds: the renames, as (old, new), and, renames apart, the names (case
+// folded) it holds no more and those it holds now.
+struct CreatureNamesSaved {
+  std::vector<std::pair<std::string, std::string>> renames;
+  std::vector<std::string> removed;
+  std::vector<std::string> added;
+};
 
 class RGXMLCreatures : public RGXMLClass {
  public:
@@ -123,8 +133,11 @@ class RGXMLCreatures : public RGXMLClass {
   // The name the file on disk holds for the creature named so now; the name
   // itself when the creature was not renamed since the file was read or saved.
   std::string SavedNameOf(std::string_view name) const;
-  // After a save: the renames it wrote, as (old, new), taken away.
-  std::vector<std::pair<std::string, std::string>> TakeRenamesSaved();
+  // Whether the file on disk (as read or last saved) holds a creature so named.
+  bool SavedFileHolds(std::string_view name) const;
+  // After a save: what it changed of the names the file on disk holds, taken
+  // away (the file on disk is as saved now).
+  CreatureNamesSaved TakeNamesSaved();
 
   // Builds the current creature's character (without feats) and reports what a
   // monster line shows of it.
@@ -166,6 +179,8 @@ class RGXMLCreatures : public RGXMLClass {
   const CreatureNameIndex& Names() const;
   bool MoveTo(xmlNode* element, bool summary);
   void FreeDocument();
+  // The names the document holds, case folded.
+  std::set<std::string> FoldedNames() const;
 
   xmlNode* currentElement_ = nullptr;
   mutable CreatureNameIndex names_;
@@ -174,6 +189,7 @@ class RGXMLCreatures : public RGXMLClass {
   RGCreatureLookup lookup_{*this};
   bool unsaved_ = false;
   std::vector<Rename> renames_;
+  std::set<std::string> savedNames_;  // case folded
 };
 
 // A creature read from its "Creature" element (in summary, only what the list

@@ -121,3 +121,9 @@ bool RGCreatureLookup::SelectKept(std::string_view text) {
 }
 
 std::string RGCreatureLookup::SavedName(std::string_view name) { return database_.SavedNameOf(name); }
+
+bool RGCreatureLookup::SavedFileHolds(std::string_view name) { return database_.SavedFileHolds(name); }
+
+bool RGCreatureLookup::AddedSinceSaved(std::string_view name) {
+  return Holds(name) && !database_.SavedFileHolds(database_.SavedNameOf(name));
+}

@@ -45,6 +45,8 @@ class RGCreatureLookup : public ICreatureSource {
   // The creature is read from the text; the creature file is not looked at.
   bool SelectKept(std::string_view text) override;
   std::string SavedName(std::string_view name) override;
+  bool SavedFileHolds(std::string_view name) override;
+  bool AddedSinceSaved(std::string_view name) override;
 
   // The creature looked up last; null before the first look-up that found one.
   RGCreature* Current() const { return current_.get(); }

@@ -1,5 +1,7 @@
 #include "xmldata/encounter_tables_xml.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/known_files.h"
 #include "xmldata/character_lists_xml.h"
 #include "xmldata/config_folder.h"
+#include "xmldata/creature_database.h"
 #include "xmldata/encounter_records_xml.h"
 #include "xmldata/vocabulary_xml.h"
 #include "xmldata/xml_attr.h"
@@ -22,12 +25,43 @@ std::shared_ptr<RGXMLEncounterTables> gEncounterTablesXml;
 
 namespace {
 
-// Whether a line names a creature the creature file on disk holds under another name.
-bool NamesRenamedCreature(ICreatureSource& source, const RGEncounterTable& table) {
-  for (const EncounterData& entry : table.entries)
+// A line the user chose a creature for, which the creature file on disk lacks:
+// the creature was added since that file was saved.
+bool NamesAddedCreature(ICreatureSource& source, const MonsterData& line) {
+  return !line.IsUnchosen() && source.AddedSinceSaved(line.name);
+}
+
+// Whether the table on disk differs from the one in memory by the creatures
+// the creature file on disk holds: renamed, added or deleted since it was saved.
+bool DiffersOnDisk(ICreatureSource& source, const RGEncounterTable& table) {
+  for (const EncounterData& entry : table.entries) {
+    if (!entry.takenLines.empty()) return true;
     for (const MonsterData& line : entry.monsters)
-      if (source.SavedName(line.name) != line.name) return true;
+      if (source.SavedName(line.name) != line.name || NamesAddedCreature(source, line)) return true;
+  }
   return false;
+}
+
+// The table as the tables on disk hold it: a creature named as the creature
+// file on disk names it, a line of a creature added since left out, and a line
+// of a creature deleted since back at its place.
+RGEncounterTable TableOnDisk(ICreatureSource& source, const RGEncounterTable& table) {
+  RGEncounterTable saved = table;
+  for (EncounterData& entry : saved.entries) {
+    std::vector<MonsterData> lines;
+    for (MonsterData& line : entry.monsters) {
+      if (NamesAddedCreature(source, line)) continue;
+      line.name = source.SavedName(line.name);
+      lines.push_back(std::move(line));
+    }
+    // Put back in the reverse order they were taken, each where it was.
+    for (auto taken = entry.takenLines.rbegin(); taken != entry.takenLines.rend(); ++taken)
+      if (source.SavedFileHolds(taken->line.name))
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken->place, lines.size())), taken->line);
+    entry.monsters = std::move(lines);
+    entry.takenLines.clear();
+  }
+  return saved;
 }
 
 }  // namespace
@@ -39,17 +73,10 @@ bool RGXMLEncounterTables::Write() {
   ICreatureSource* creatures = LoadedCreatureSource();
   if (gConfigData)
     for (const RGEncounterTable& table : gConfigData->EncounterTables) {
-      if (!creatures || !NamesRenamedCreature(*creatures, table)) {
-        WriteTable(table, ns, root);
-        continue;
-      }
-      // A creature renamed in the creature file is named in the tables on disk
-      // as the creature file on disk names it, until that file is saved with
-      // the new name (RenameCreaturesInSavedTables).
-      RGEncounterTable saved = table;
-      for (EncounterData& entry : saved.entries)
-        for (MonsterData& line : entry.monsters) line.name = creatures->SavedName(line.name);
-      WriteTable(saved, ns, root);
+      // The tables on disk name only creatures the creature file on disk holds,
+      // as it names them, until that file is saved (TakeCreatureFileSaveToTables).
+      if (creatures && DiffersOnDisk(*creatures, table)) WriteTable(TableOnDisk(*creatures, table), ns, root);
+      else WriteTable(table, ns, root);
     }
   document_ = std::move(doc);
   return Save();
@@ -193,27 +220,136 @@ int RenameMonsterLines(xmlNode* node, const std::vector<std::pair<std::string, s
   return renamed;
 }
 
-// One tables file renamed so and saved; true when it needs nothing or was written.
-bool RenameInTablesFile(const std::filesystem::path& path, platform::KnownFiles* files,
-                        const std::vector<std::pair<std::string, std::string>>& renames) {
+bool NamedAmong(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [name](const std::string& n) { return platform::EqualsNoCase(n, name); });
+}
+
+// Takes out the monster lines of the document that name one of the creatures; how many.
+int RemoveMonsterLines(xmlNode* node, const std::vector<std::string>& names) {
+  int removed = 0;
+  for (xmlNode* child = node ? node->children : nullptr; child;) {
+    xmlNode* next = child->next;
+    std::string name;
+    if (child->type == XML_ELEMENT_NODE && XmlNameIs(child, "Monster")) {
+      if (XmlGetAttr(child, name, "Name") && NamedAmong(names, name)) {
+        // The line's indentation goes with it.
+        if (child->prev && child->prev->type == XML_TEXT_NODE && xmlIsBlankNode(child->prev)) {
+          const XmlNodePtr blank(child->prev);
+        }
+        const XmlNodePtr line(child);
+        ++removed;
+      }
+    } else if (child->type == XML_ELEMENT_NODE) {
+      removed += RemoveMonsterLines(child, names);
+    }
+    child = next;
+  }
+  return removed;
+}
+
+std::vector<xmlNode*> ChildrenNamed(xmlNode* parent, const char* name) {
+  std::vector<xmlNode*> children;
+  for (xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE && XmlNameIs(child, name)) children.push_back(child);
+  return children;
+}
+
+// Moves a line just written at the end of its encounter element next to
+// `neighbour` (before or after it), indented as the neighbour is.
+void PlaceBeside(xmlNode* line, xmlNode* neighbour, bool before) {
+  xmlUnlinkNode(line);
+  xmlNode* blank = neighbour->prev && neighbour->prev->type == XML_TEXT_NODE && xmlIsBlankNode(neighbour->prev)
+                       ? xmlCopyNode(neighbour->prev, 1)
+                       : nullptr;
+  if (before) {
+    xmlAddPrevSibling(neighbour, line);
+    if (blank) xmlAddPrevSibling(neighbour, blank);
+  } else {
+    xmlNode* placed = xmlAddNextSibling(neighbour, line);
+    if (blank) xmlAddPrevSibling(placed, blank);
+  }
+}
+
+bool NamesAdded(const MonsterData& line, const std::vector<std::string>& added) {
+  return !line.IsUnchosen() && NamedAmong(added, line.name);
+}
+
+// Puts each line of the tables in memory that names a creature the creature
+// file now holds into the document, at its place; how many, or nothing when
+// the document's tables are not those in memory without these lines.
+std::optional<int> AddMonsterLines(xmlDoc* doc, const std::vector<std::string>& added) {
+  int placed = 0;
+  xmlNs* ns = FindSchemaNamespace(doc);
+  const std::vector<xmlNode*> tables = ChildrenNamed(xmlDocGetRootElement(doc), "Encounter-Table");
+  for (const RGEncounterTable& table : gConfigData->EncounterTables) {
+    const bool names = std::any_of(table.entries.begin(), table.entries.end(), [&added](const EncounterData& e) {
+      return std::any_of(e.monsters.begin(), e.monsters.end(), [&added](const MonsterData& l) { return NamesAdded(l, added); });
+    });
+    if (!names) continue;
+    // Edited since the tables were saved, they are the configuration's next save's to write.
+    if (gConfigData->Changed) return std::nullopt;
+    const std::string tableName = CutToField(table.name, RGEncounterTable::kNameWidth);
+    const auto held = std::find_if(tables.begin(), tables.end(), [&tableName](xmlNode* t) {
+      std::string name;
+      return XmlGetAttr(t, name, "Name") && name == tableName;
+    });
+    if (held == tables.end()) return std::nullopt;
+    const std::vector<xmlNode*> entries = ChildrenNamed(*held, "Encounter");
+    if (entries.size() != table.entries.size()) return std::nullopt;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const EncounterData& entry = table.entries[i];
+      std::vector<xmlNode*> lines = ChildrenNamed(entries[i], "Monster");
+      const auto adding = static_cast<std::size_t>(std::count_if(
+          entry.monsters.begin(), entry.monsters.end(), [&added](const MonsterData& l) { return NamesAdded(l, added); }));
+      if (adding == 0) continue;
+      if (lines.size() + adding != entry.monsters.size()) return std::nullopt;
+      for (std::size_t j = 0; j < entry.monsters.size(); ++j) {
+        if (!NamesAdded(entry.monsters[j], added)) continue;
+        WriteMonster(entry.monsters[j], ns, entries[i], entry.rolled);
+        xmlNode* line = xmlGetLastChild(entries[i]);
+        if (j < lines.size()) PlaceBeside(line, lines[j], true);
+        else if (!lines.empty()) PlaceBeside(line, lines.back(), false);
+        else if (const std::vector<xmlNode*> treasure = ChildrenNamed(entries[i], "Treasure"); !treasure.empty())
+          PlaceBeside(line, treasure.front(), true);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(j), line);
+        ++placed;
+      }
+    }
+  }
+  return placed;
+}
+
+// One tables file brought to the creature file saved and written; true when
+// it needs nothing or was written.
+bool TakeSaveToTablesFile(const std::filesystem::path& path, platform::KnownFiles* files,
+                          const CreatureNamesSaved& saved) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return true;
   if (files && files->ChangedOnDisk(path)) return false;
   const platform::DocumentFiles scope(files);
   XmlParseResult parsed = ParseXmlFile(path);
   if (!parsed.doc) return false;
-  if (RenameMonsterLines(reinterpret_cast<xmlNode*>(parsed.doc.get()), renames) == 0) return true;
-  return SaveXmlDocument(parsed.doc.get(), path);
+  xmlNode* doc = reinterpret_cast<xmlNode*>(parsed.doc.get());
+  int changed = RenameMonsterLines(doc, saved.renames) + RemoveMonsterLines(doc, saved.removed);
+  const std::optional<int> added = AddMonsterLines(parsed.doc.get(), saved.added);
+  changed += added.value_or(0);
+  if (changed > 0 && !SaveXmlDocument(parsed.doc.get(), path)) return false;
+  return added.has_value();
 }
 
 }  // namespace
 
-bool RenameCreaturesInSavedTables(const std::vector<std::pair<std::string, std::string>>& renames) {
-  if (renames.empty() || !gConfigData || gConfigData->EncounterTablesPath.empty()) return true;
+bool TakeCreatureFileSaveToTables(const CreatureNamesSaved& saved) {
+  if (!gConfigData) return true;
   TConfigData& c = *gConfigData;
+  // The creature file on disk holds no creature deleted now.
+  for (RGEncounterTable& table : c.EncounterTables)
+    for (EncounterData& entry : table.entries) entry.takenLines.clear();
+  if (c.EncounterTablesPath.empty() || (saved.renames.empty() && saved.removed.empty() && saved.added.empty()))
+    return true;
   EnterConfigFolder();
   // The copy beside the main file is no file the configuration reads.
-  const bool tables = RenameInTablesFile(ResolveXmlPath(c.EncounterTablesPath), &c.Files, renames);
-  const bool copy = RenameInTablesFile(ResolveXmlPath("EncounterTables.xml"), nullptr, renames);
+  const bool tables = TakeSaveToTablesFile(ResolveXmlPath(c.EncounterTablesPath), &c.Files, saved);
+  const bool copy = TakeSaveToTablesFile(ResolveXmlPath("EncounterTables.xml"), nullptr, saved);
   return tables && copy;
 }

@@ -14,6 +14,8 @@
 #include "creatures/encounters.h"
 #include "xmldata/xml_document.h"
 
+struct CreatureNamesSaved;
+
 class RGXMLEncounterTables : public RGXMLClass {
  public:
   using RGXMLClass::RGXMLClass;
@@ -47,10 +49,13 @@ extern std::shared_ptr<RGXMLEncounterTables> gEncounterTablesXml;
 // gConfigData's tables unless one of that name is there; shows its name as progress.
 void ReadEncounterTableIntoConfig(xmlDoc* doc, xmlNs* ns, xmlNode* element);
 
-// After a save of the creature file that wrote creatures under new names
-// (old, new): the encounter tables the configuration saved last (its tables
-// file, and the copy beside its main file) name them as the creature file on
-// disk now does, each file written as a save is. False when a tables file
-// another program saved since was left as it is, or could not be written: the
-// configuration's next save writes the names.
-bool RenameCreaturesInSavedTables(const std::vector<std::pair<std::string, std::string>>& renames);
+// After a save of the creature file: the encounter tables the configuration
+// saved last (its tables file, and the copy beside its main file) name
+// creatures as the creature file on disk now does, each file written as a save
+// is: renamed lines take the new names, the lines of creatures it holds no more
+// go, and the lines in memory of creatures it holds now come in at their places
+// (while the tables in memory are as saved). The lines the tables in memory kept
+// of creatures deleted go too. False when a tables file another program saved
+// since was left as it is, or could not take the changes: the configuration's
+// next save writes them.
+bool TakeCreatureFileSaveToTables(const CreatureNamesSaved& saved);

@@ -74,6 +74,19 @@ class CreatureFileChangesTest : public CreatureWindowTest {
     if (!file.SelectByName(copyName_)) return {};
     return file.CurrentCreature()->stats->speed;
   }
+  // Creature Information opened, an encounter table "Ridge" naming the
+  // hobgoblin added and the rules saved: the tables file and the copy beside
+  // the main file.
+  std::vector<std::filesystem::path> OpenOnTablesNamingTheHobgoblin() {
+    OpenCreatureInformation();
+    RGEncounterTable ridge;
+    ridge.name = "Ridge";
+    ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
+    gConfigData->EncounterTables.push_back(ridge);
+    if (!app->CmSaveConfig()) return {};
+    EnterConfigFolder();
+    return {ResolveXmlPath(gConfigData->EncounterTablesPath), ResolveXmlPath("EncounterTables.xml")};
+  }
   std::vector<std::string> Questions() const {
     std::vector<std::string> texts;
     for (const auto& call : ui.CallsOf("MessageBox")) {
@@ -320,15 +333,9 @@ TEST_F(CreatureFileChangesTest, OpeningAnotherFileBuildsTheCreatureBranchAgain) 
 // memory, so a roll still meets it. The creature file saved later takes the
 // rename to the tables on disk.
 TEST_F(CreatureFileChangesTest, TheTablesOnDiskNameACreatureAsTheCreatureFileOnDiskDoes) {
-  OpenCreatureInformation();
-  RGEncounterTable ridge;
-  ridge.name = "Ridge";
-  ridge.AddDefaultEntry().monsters.push_back(MonsterData{.name = "Hobgoblin", .diceCount = 1, .diceSides = 1});
-  gConfigData->EncounterTables.push_back(ridge);
-  ASSERT_TRUE(app->CmSaveConfig());
-  EnterConfigFolder();
-  const std::filesystem::path tables = ResolveXmlPath(gConfigData->EncounterTablesPath);
-  const std::filesystem::path copy = ResolveXmlPath("EncounterTables.xml");
+  const std::vector<std::filesystem::path> files = OpenOnTablesNamingTheHobgoblin();
+  ASSERT_EQ(files.size(), 2u);
+  const std::filesystem::path &tables = files[0], &copy = files[1];
   const std::string creatureFile = CreatureDatabase->FileName();
   auto named = [](const std::filesystem::path& file, const std::string& name) {
     return ReadBytes(file).find("<vmxml:Monster Name=\"" + name + "\"") != std::string::npos;
@@ -371,6 +378,51 @@ TEST_F(CreatureFileChangesTest, TheTablesOnDiskNameACreatureAsTheCreatureFileOnD
     EXPECT_TRUE(named(file, "Hobgoblin Elite"));
     EXPECT_FALSE(named(file, "Hobgoblin"));
   }
+}
+
+// A creature an encounter table names, deleted with Yes, the rules saved, then
+// the window closed with No to saving the creature file: the creature file on
+// disk still holds it, and so do the tables on disk, through every later save
+// of the rules. Once the creature file is saved without it, the tables on disk
+// lose its line.
+TEST_F(CreatureFileChangesTest, TheTablesOnDiskKeepTheLinesOfACreatureTheCreatureFileOnDiskHolds) {
+  const std::vector<std::filesystem::path> files = OpenOnTablesNamingTheHobgoblin();
+  ASSERT_EQ(files.size(), 2u);
+  const std::filesystem::path &tables = files[0], &copy = files[1];
+  const std::string creatureFile = CreatureDatabase->FileName();
+  auto tablesName = [&](const char* name) {
+    for (const std::filesystem::path& file : {tables, copy})
+      if (ReadBytes(file).find("<vmxml:Monster Name=\"" + std::string(name) + "\"") == std::string::npos) return false;
+    return true;
+  };
+  auto deleteHobgoblin = [&] {
+    ASSERT_TRUE(CreatureDatabase->SelectByName("Hobgoblin"));
+    ASSERT_NE(CreaturePage(), nullptr);
+    ui.answers = {platform::IDYES};
+    platform::qt::RouteCommand(window->Tree(), CM_TREEADDITEM);
+    ASSERT_EQ(CreatureDatabase->FindByName("Hobgoblin"), nullptr);
+    ASSERT_TRUE(gConfigData->EncounterTables.back().entries[0].monsters.empty());
+  };
+  ASSERT_TRUE(tablesName("Hobgoblin"));
+
+  deleteHobgoblin();
+  ASSERT_TRUE(app->CmSaveConfig());
+  EXPECT_TRUE(tablesName("Hobgoblin"));
+  ui.calls.clear();
+  ui.answers = {platform::IDNO};
+  app->Client()->activeSubWindow()->close();
+  EXPECT_EQ(Questions(), std::vector<std::string>{kQuestion});
+  EXPECT_NE(Saved(creatureFile, "Hobgoblin"), nullptr);
+  EXPECT_TRUE(tablesName("Hobgoblin"));
+  ASSERT_TRUE(app->CmSaveConfig());
+  EXPECT_TRUE(tablesName("Hobgoblin"));
+
+  // The creature file in memory keeps the deletion the No left unsaved; saved, it takes it to the tables.
+  ASSERT_EQ(CreatureDatabase->FindByName("Hobgoblin"), nullptr);
+  ASSERT_TRUE(app->CmSaveCreatures());
+  EXPECT_EQ(Saved(creatureFile, "Hobgoblin"), nullptr);
+  for (const std::filesystem::path& file : {tables, copy})
+    EXPECT_EQ(ReadBytes(file).find("<vmxml:Monster Name=\"Hobgoblin\""), std::string::npos) << file;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/record_references.h"
 #include "platform/known_files.h"
 #include "rules/config_data.h"
 #include "tests/xmldata/xml_test_support.h"
@@ -78,7 +79,134 @@ class EncounterTablesXmlTest : public XmlDataTest {
     gConfigData->EncounterTables.push_back(empty);
   }
   static std::string Text(const fs::path& path) { return ReadBytes(path); }
+  // The open creature database, its file on disk holding creatures so named.
+  RGXMLCreatures& SavedCreatures(const std::vector<std::string>& names) {
+    auto* opened = new RGXMLCreatures(TempPath("Creatures.xml").string());
+    opened->NewDocument();
+    for (const std::string& name : names) {
+      RGMonsterStats stats;
+      stats.name = name;
+      EXPECT_TRUE(opened->AddMonsterStats(stats));
+    }
+    EXPECT_TRUE(opened->Save());
+    opened->TakeNamesSaved();
+    opened->BuildList();
+    InstallCreatureDatabase(opened);
+    return *opened;
+  }
+  // The configuration's tables file and the copy beside its main file, written.
+  std::vector<fs::path> WriteTablesFiles() {
+    fs::create_directories(TempPath("Tables"));
+    const fs::path tables = TempPath("Tables/Encounters.xml");
+    const fs::path copy = TempPath("EncounterTables.xml");
+    gConfigData->ConfigFolder = Folder().string();
+    gConfigData->EncounterTablesPath = tables.string();
+    for (const fs::path& file : {tables, copy}) {
+      RGXMLEncounterTables written(file.string());
+      EXPECT_TRUE(written.Write());
+    }
+    return {tables, copy};
+  }
+  // The names of the monster lines of a tables file, in order.
+  static std::vector<std::string> LinesIn(const fs::path& file) {
+    std::vector<std::string> names;
+    const std::string text = ReadBytes(file);
+    const std::string mark = "<vmxml:Monster Name=\"";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+      const std::size_t start = at + mark.size();
+      names.push_back(text.substr(start, text.find('"', start) - start));
+    }
+    return names;
+  }
 };
+
+// A creature deleted from the creature file in memory takes its lines out of
+// the tables in memory; the tables on disk keep them, at their places, while
+// the creature file on disk holds it (also after a 'save?' answered No, which
+// saves nothing). The creature file saved without it takes them out there too.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesOfACreatureTheCreatureFileOnDiskHolds) {
+  RGXMLCreatures& creatures = SavedCreatures({"Wolf", "Bat", "Bear"});
+  RGEncounterTable den;
+  den.name = "Den";
+  EncounterData& entry = den.AddDefaultEntry();
+  for (const char* name : {"Bat", "Wolf", "Bear", "Wolf"}) entry.AddNewMonster().name = name;
+  gConfigData->EncounterTables = {den};
+  const std::vector<std::string> all{"Bat", "Wolf", "Bear", "Wolf"};
+
+  // Renamed, then deleted: the file on disk holds it as "Wolf".
+  creatures.NoteRename("Wolf", "Grey Wolf");
+  RenameCreatureReferences(*gConfigData, "Wolf", "Grey Wolf");
+  ASSERT_TRUE(creatures.SelectByName("Wolf"));
+  creatures.CurrentCreature()->stats->name = "Grey Wolf";
+  creatures.CurrentCreature()->changed = true;
+  creatures.CommitCurrent();
+  const std::string saved = creatures.SavedNameOf("Grey Wolf");
+  ASSERT_EQ(saved, "Wolf");
+  ASSERT_TRUE(creatures.SavedFileHolds(saved));
+  ASSERT_EQ(creatures.DeleteCurrent(), 1);
+  RemoveCreatureReferences(*gConfigData, "Grey Wolf", &saved);
+  ASSERT_TRUE(creatures.SelectByName("Bat"));
+  ASSERT_EQ(creatures.DeleteCurrent(), 1);
+  const std::string bat = "Bat";
+  RemoveCreatureReferences(*gConfigData, "Bat", &bat);
+  ASSERT_EQ(gConfigData->EncounterTables[0].entries[0].monsters.size(), 1u);
+  EXPECT_EQ(gConfigData->EncounterTables[0].entries[0].monsters[0].name, "Bear");
+
+  const std::vector<fs::path> files = WriteTablesFiles();
+  for (const fs::path& file : files) EXPECT_EQ(LinesIn(file), all) << file;
+  // Written again (the user saves the rules once more) they are still there.
+  WriteTablesFiles();
+  for (const fs::path& file : files) EXPECT_EQ(LinesIn(file), all) << file;
+
+  ASSERT_TRUE(creatures.Save());
+  ASSERT_TRUE(TakeCreatureFileSaveToTables(creatures.TakeNamesSaved()));
+  for (const fs::path& file : files) EXPECT_EQ(LinesIn(file), std::vector<std::string>{"Bear"}) << file;
+  EXPECT_TRUE(gConfigData->EncounterTables[0].entries[0].takenLines.empty());
+  WriteTablesFiles();
+  EXPECT_EQ(LinesIn(files[0]), std::vector<std::string>{"Bear"});
+  InstallCreatureDatabase(nullptr);
+}
+
+// A creature added to the creature file in memory and put in a table: the
+// tables on disk leave its lines out while the creature file on disk lacks it,
+// the tables in memory keep them, and the creature file saved with it puts them
+// in the tables on disk at their places.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskNameNoCreatureTheCreatureFileOnDiskLacks) {
+  RGXMLCreatures& creatures = SavedCreatures({"Wolf", "Bear"});
+  ASSERT_EQ(creatures.NewCreature(), 1);
+  creatures.NoteRename("New Monster", "Owlbear");
+  creatures.CurrentCreature()->stats->name = "Owlbear";
+  creatures.CurrentCreature()->changed = true;
+  creatures.CommitCurrent();
+  EXPECT_EQ(creatures.SavedNameOf("Owlbear"), "Owlbear");
+  RGEncounterTable den;
+  den.name = "Den";
+  EncounterData& entry = den.AddDefaultEntry();
+  for (const char* name : {"Owlbear", "Wolf", "Owlbear", "Bear"}) entry.AddNewMonster().name = name;
+  den.AddDefaultEntry().AddNewMonster().name = "Owlbear";
+  den.entries[1].AddNewMonster();  // not chosen yet
+  gConfigData->EncounterTables = {den};
+
+  const std::vector<fs::path> files = WriteTablesFiles();
+  for (const fs::path& file : files) EXPECT_EQ(LinesIn(file), (std::vector<std::string>{"Wolf", "Bear", "New Monster"}));
+  EXPECT_EQ(gConfigData->EncounterTables[0].entries[0].monsters.size(), 4u);
+  gConfigData->ClearChanged();
+
+  ASSERT_TRUE(creatures.Save());
+  ASSERT_TRUE(TakeCreatureFileSaveToTables(creatures.TakeNamesSaved()));
+  const std::vector<std::string> all{"Owlbear", "Wolf", "Owlbear", "Bear", "Owlbear", "New Monster"};
+  for (const fs::path& file : files) EXPECT_EQ(LinesIn(file), all) << file;
+  // The rules' own save writes them so too, and the file reads back whole.
+  WriteTablesFiles();
+  EXPECT_EQ(LinesIn(files[0]), all);
+  RGXMLEncounterTables read(files[0].string());
+  gConfigData->EncounterTables.clear();
+  ASSERT_EQ(read.Open(), kXmlOpened);
+  read.Read();
+  ASSERT_EQ(gConfigData->EncounterTables.size(), 1u);
+  EXPECT_EQ(gConfigData->EncounterTables[0].entries[0].monsters.size(), 4u);
+  InstallCreatureDatabase(nullptr);
+}
 
 // A creature renamed in the creature file and not saved yet: the tables written
 // name it as the file on disk does. Once the creature file is saved, the tables
@@ -86,10 +214,7 @@ class EncounterTablesXmlTest : public XmlDataTest {
 // file as a save writes it; a tables file another program saved since is left.
 TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk) {
   AddSampleTables();
-  auto* opened = new RGXMLCreatures;
-  opened->NewDocument();
-  InstallCreatureDatabase(opened);
-  RGXMLCreatures& creatures = *opened;
+  RGXMLCreatures& creatures = SavedCreatures({"Wolf", "Bat"});
   creatures.NoteRename("Wolf", "Timber Wolf");
   creatures.NoteRename("Timber Wolf", "Dire Wolf");
   creatures.NoteRename("Bat", "Giant Bat");
@@ -97,25 +222,20 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk)
   EXPECT_EQ(creatures.SavedNameOf("dire wolf"), "Wolf");
   EXPECT_EQ(creatures.SavedNameOf("Bat"), "Bat");
   gConfigData->EncounterTables[0].entries[0].monsters[0].name = "Dire Wolf";
-  fs::create_directories(TempPath("Tables"));
-  const fs::path tables = TempPath("Tables/Encounters.xml");
-  const fs::path copy = TempPath("EncounterTables.xml");
-  gConfigData->ConfigFolder = Folder().string();
-  gConfigData->EncounterTablesPath = tables.string();
-  for (const fs::path& file : {tables, copy}) {
-    RGXMLEncounterTables written(file.string());
-    ASSERT_TRUE(written.Write());
-    EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
-  }
+  const std::vector<fs::path> files = WriteTablesFiles();
+  const fs::path& tables = files[0];
+  const fs::path& copy = files[1];
+  for (const fs::path& file : files) EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
 
-  const std::vector<std::pair<std::string, std::string>> saved = creatures.TakeRenamesSaved();
-  EXPECT_EQ(saved, (std::vector<std::pair<std::string, std::string>>{{"Wolf", "Dire Wolf"}}));
-  EXPECT_TRUE(creatures.TakeRenamesSaved().empty());
+  const CreatureNamesSaved saved = creatures.TakeNamesSaved();
+  EXPECT_EQ(saved.renames, (std::vector<std::pair<std::string, std::string>>{{"Wolf", "Dire Wolf"}}));
+  EXPECT_TRUE(creatures.TakeNamesSaved().renames.empty());
   EXPECT_EQ(creatures.SavedNameOf("Dire Wolf"), "Dire Wolf");
-  ASSERT_TRUE(RenameCreaturesInSavedTables(saved));
+  ASSERT_TRUE(TakeCreatureFileSaveToTables(saved));
   for (const fs::path& file : {tables, copy}) {
     EXPECT_NE(Text(file).find("<vmxml:Monster Name=\"Dire Wolf\""), std::string::npos) << file;
-    EXPECT_EQ(Text(file).find("Name=\"Wolf\""), std::string::npos) << file;
+    EXPECT_EQ(Text(file).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos) << file;
+    EXPECT_EQ(Text(file).find("<vmxml:Creature Name=\"Wolf\""), std::string::npos) << file;
   }
 
   // Known as the configuration read it, then saved by another program.
@@ -125,7 +245,9 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk)
   }
   const std::string theirs = Text(tables) + "\n";
   std::ofstream(tables, std::ios::binary | std::ios::trunc) << theirs;
-  EXPECT_FALSE(RenameCreaturesInSavedTables({{"Dire Wolf", "Wolf"}}));
+  CreatureNamesSaved back;
+  back.renames = {{"Dire Wolf", "Wolf"}};
+  EXPECT_FALSE(TakeCreatureFileSaveToTables(back));
   EXPECT_EQ(Text(tables), theirs);
   EXPECT_NE(Text(copy).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
   InstallCreatureDatabase(nullptr);
