@@ -963,6 +963,8 @@ class character : public CharacterRecord,
   void SetCoinsFromMoney();
   // Copper pieces a level index (-1 the last) brings; index 0 rolls the class's gold once.
   int GetStartingMoneyForLevel(int level);
+  // Raises the money to the wealth of the character's effective character level
+  // (a monster's racial dice and level adjustment count); at ECL 1 the class's gold.
   void UpdateStartingMoney();
 
   // ---- Weapon queries (character_weapon_queries.cpp) ----
@@ -1196,6 +1198,13 @@ class character : public CharacterRecord,
   int RollStartingGold();
   // Gives (or takes back) a level's money; a negative amount moves the other way.
   void MoveLevelMoney(int amount, bool give);
+  // The effective character levels whose wealth the purse was given: all of
+  // them once the character has class levels; before, those of its racial dice
+  // from ECL 2 (SetRace gives them), none at ECL 1.
+  int WealthLevelsHeld() const;
+  // Copper pieces the effective character levels from `held` up to `reached`
+  // bring, each its step of the wealth table.
+  int WealthBetweenLevels(int held, int reached);
   int EquippedWithObject(int state) const;
   // Armour value and enhancement of the first item with an object in the state.
   int ArmorPartOf(int state);

@@ -206,3 +206,60 @@ TEST_F(CreatureClassLevelsTest, ACreatureRacesGearFitsTwoHands) {
     EXPECT_EQ(c.FitHandsToTwo(), std::vector<std::string>{}) << name << " holds more than two hands hold";
   }
 }
+
+// A monster character has the wealth of a character of its ECL (racial hit
+// dice + class levels + level adjustment), from the wealth table by level: 2nd
+// 900 gp, 3rd 2,700, 4th 5,400, 5th 9,000, 6th 13,000. The hobgoblin (ECL 2
+// before its first fighter level and at it, its die giving way) has 900, 900,
+// 2,700, 5,400 at fighter 0 to 3; the gnoll (ECL 3 + fighter levels) 2,700,
+// 5,400, 9,000, 13,000. The same whether the purse grows level by level or the
+// money is made anew for the character as it stands, as a character built at
+// its level is.
+TEST_F(CreatureClassLevelsTest, AMonsterCharacterHasTheWealthOfItsEcl) {
+  const struct {
+    const char* name;
+    std::vector<int> racialRolls;
+    std::array<int, 4> gold;  // at fighter 0 to 3
+  } creatures[] = {
+      {"Hobgoblin", {5}, {900, 900, 2700, 5400}},
+      {"Gnoll", {5, 6}, {2700, 5400, 9000, 13000}},
+  };
+  for (const auto& k : creatures) {
+    for (int levels = 0; levels <= 3; ++levels) {
+      SCOPED_TRACE(std::string(k.name) + " fighter " + std::to_string(levels));
+      const int copper = k.gold[static_cast<std::size_t>(levels)] * 100;
+      character c = Made(k.name, k.racialRolls, {6, 4, 7}, levels);
+      EXPECT_EQ(c.GetWealth(), copper);
+      c.Money = 0;
+      c.Coins.Clear();
+      c.UpdateStartingMoney();
+      EXPECT_EQ(c.GetWealth(), copper);
+    }
+  }
+  // Losing a level takes back its wealth: the hobgoblin back to its own die
+  // keeps the 900 gp of its ECL 2, the gnoll at fighter 1 is at ECL 4's 5,400.
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  character hobgoblin = Made("Hobgoblin", {5}, {6}, 2);
+  ASSERT_TRUE(hobgoblin.RemoveLevel(fighter));
+  EXPECT_EQ(hobgoblin.GetWealth(), 90000);
+  ScriptDice(8, {6});
+  ASSERT_TRUE(hobgoblin.RemoveLevel(fighter));
+  EXPECT_EQ(hobgoblin.GetWealth(), 90000);
+  character gnoll = Made("Gnoll", {5, 6}, {6}, 2);
+  ASSERT_TRUE(gnoll.RemoveLevel(fighter));
+  EXPECT_EQ(gnoll.GetWealth(), 540000);
+}
+
+// A goblin (1 HD, level adjustment +0) is of ECL 1 with or without its first
+// fighter level: its race brings no wealth, and that level brings the fighter's
+// starting gold, 6d4 x 10 gp: here 1 + 2 + 3 + 4 + 1 + 2 = 13, 130 gp.
+TEST_F(CreatureClassLevelsTest, AGoblinOfEclOneTakesItsClasssStartingGold) {
+  character c = Made("Goblin", {5}, {}, 0);
+  EXPECT_EQ(c.GetCharacterLevel(true), 1);
+  EXPECT_EQ(c.GetWealth(), 0);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  ScriptDice(4, {1, 2, 3, 4, 1, 2});
+  ASSERT_TRUE(c.AddLevel(fighter));
+  EXPECT_EQ(c.GetCharacterLevel(true), 1);
+  EXPECT_EQ(c.GetWealth(), 13000);
+}
