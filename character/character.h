@@ -577,6 +577,7 @@ class character : public CharacterRecord,
   int GetSkillMiscModifier(int skill);
   bool SkillMatchesFilter(int filter, int skill);
   int PickRandomSkill(int filter, std::string_view names, std::string_view parent);
+  // The racial dice's skill points: by the creature type, four times at the first die.
   int GetRaceSkillPoints();
   int GetRaceSkillRanksSpent();
   int GetRaceSkillPointsLeft();

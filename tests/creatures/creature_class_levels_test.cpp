@@ -79,8 +79,8 @@ TEST_F(CreatureClassLevelsTest, AHobgoblinReplacesItsHitDieWithItsFighterLevels)
   const std::vector<int> rolls = {6, 4, 7, 3};
   const LevelFigures table[] = {
       // The creature itself: its one d8 rolled 5, +2 Con; base attack and
-      // Fortitude +2 of its hit die; it holds its skills in its record.
-      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 0, {}, 0},
+      // Fortitude +2 of its hit die; its humanoid die's (2 + Int 0) x 4 skill points.
+      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 8, {}, 0},
       {1, 1, "1d10+2", 12, 1, {4, 1, -1}, 2, 1, 1, 8, {}, 1000},
       {2, 2, "2d10+4", 20, 2, {5, 1, -1}, 3, 1, 2, 10, {}, 3000},
       {3, 3, "3d10+6", 26, 3, {5, 2, 0}, 4, 2, 2, 12, {}, 6000},
@@ -262,4 +262,38 @@ TEST_F(CreatureClassLevelsTest, AGoblinOfEclOneTakesItsClasssStartingGold) {
   ASSERT_TRUE(c.AddLevel(fighter));
   EXPECT_EQ(c.GetCharacterLevel(true), 1);
   EXPECT_EQ(c.GetWealth(), 13000);
+}
+
+// A creature of one hit die has its type's skill points for it, four times at
+// the first die: a humanoid's 2 + Int mod, an outsider's 8 + Int mod, at least
+// one a die. Its die's ranks give way with the die to its first class level,
+// whose points are the class's, and are back with the die.
+TEST_F(CreatureClassLevelsTest, AOneHitDieCreaturesRacialDieHasItsSkillPoints) {
+  const struct {
+    const char* name;
+    int points;
+  } creatures[] = {
+      {"Hobgoblin", (2 + 0) * 4},  // Int 10
+      {"Orc", (2 - 1) * 4},        // Int 8
+      {"Drow Warrior", (2 + 1) * 4},  // Int 12
+      {"Aasimar", (8 + 0) * 4},    // outsider, Int 10
+      {"Tiefling", (8 + 1) * 4},   // outsider, Int 12
+  };
+  for (const auto& k : creatures) EXPECT_EQ(Made(k.name, {5}, {}, 0).GetRaceSkillPoints(), k.points) << k.name;
+
+  character c = Made("Hobgoblin", {5}, {}, 0);
+  const int hide = gConfigData->FindSkill("Hide");
+  c.SetRaceSkillRanksAt(hide, 4);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 4);
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 4);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  ASSERT_TRUE(c.AddLevel(fighter));
+  EXPECT_EQ(c.GetRaceSkillPoints(), 0);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 0);
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 0);
+  EXPECT_EQ(c.SkillPointsOfLevel(0), (2 + 0) * 4);
+  ScriptDice(8, {6});
+  ASSERT_TRUE(c.RemoveLevel(fighter));
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 4);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 4);
 }
