@@ -1277,9 +1277,14 @@ class character : public CharacterRecord,
   // What an earlier version stored of a creature's race beside class levels,
   // made whole by today's rules (earlier_racial_dice.cpp): the hit points of a
   // racial die that gives way to the class levels, the ability increases it
-  // brought a level early, the four times skill points a first class level took
+  // brought a level early, the skill ranks beyond the most the class levels
+  // allow without it, the four times skill points a first class level took
   // after racial dice. The changes, worded for the user.
   std::vector<std::string> BringEarlierRacialDiceUpToDate();
+  // Takes the ranks of each skill beyond the most the character's levels allow
+  // off its last levels, their points left to spend there; the skills trimmed,
+  // worded for the user ("Climb 5 is 4"), empty when none was.
+  std::string TrimRanksToMostOfHitDice();
   // The part of it that waits while the rules lack a record the character names.
   void BringRecordsUpToDate();
   // Gives a template held the feats it gives that the character lacks, and holds
