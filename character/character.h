@@ -577,6 +577,7 @@ class character : public CharacterRecord,
   int GetSkillMiscModifier(int skill);
   bool SkillMatchesFilter(int filter, int skill);
   int PickRandomSkill(int filter, std::string_view names, std::string_view parent);
+  // The racial dice's skill points: by the creature type, four times at the first die.
   int GetRaceSkillPoints();
   int GetRaceSkillRanksSpent();
   int GetRaceSkillPointsLeft();
@@ -963,6 +964,8 @@ class character : public CharacterRecord,
   void SetCoinsFromMoney();
   // Copper pieces a level index (-1 the last) brings; index 0 rolls the class's gold once.
   int GetStartingMoneyForLevel(int level);
+  // Raises the money to the wealth of the character's effective character level
+  // (a monster's racial dice and level adjustment count); at ECL 1 the class's gold.
   void UpdateStartingMoney();
 
   // ---- Weapon queries (character_weapon_queries.cpp) ----
@@ -1196,6 +1199,13 @@ class character : public CharacterRecord,
   int RollStartingGold();
   // Gives (or takes back) a level's money; a negative amount moves the other way.
   void MoveLevelMoney(int amount, bool give);
+  // The effective character levels whose wealth the purse was given: all of
+  // them once the character has class levels; before, those of its racial dice
+  // from ECL 2 (SetRace gives them), none at ECL 1.
+  int WealthLevelsHeld() const;
+  // Copper pieces the effective character levels from `held` up to `reached`
+  // bring, each its step of the wealth table.
+  int WealthBetweenLevels(int held, int reached);
   int EquippedWithObject(int state) const;
   // Armour value and enhancement of the first item with an object in the state.
   int ArmorPartOf(int state);
@@ -1267,9 +1277,14 @@ class character : public CharacterRecord,
   // What an earlier version stored of a creature's race beside class levels,
   // made whole by today's rules (earlier_racial_dice.cpp): the hit points of a
   // racial die that gives way to the class levels, the ability increases it
-  // brought a level early, the four times skill points a first class level took
+  // brought a level early, the skill ranks beyond the most the class levels
+  // allow without it, the four times skill points a first class level took
   // after racial dice. The changes, worded for the user.
   std::vector<std::string> BringEarlierRacialDiceUpToDate();
+  // Takes the ranks of each skill beyond the most the character's levels allow
+  // off its last levels, their points left to spend there; the skills trimmed,
+  // worded for the user ("Climb 5 is 4"), empty when none was.
+  std::string TrimRanksToMostOfHitDice();
   // The part of it that waits while the rules lack a record the character names.
   void BringRecordsUpToDate();
   // Gives a template held the feats it gives that the character lacks, and holds

@@ -380,6 +380,7 @@ bool character::LeftClass(int classIndex) const {
 bool character::AddLevel(int classIndex) {
   classIndex = ResolveClass(classIndex);
   if (CanAddLevel(classIndex) != 0) return false;
+  const int wealthHeld = WealthLevelsHeld();
   if (LastLevel < 0) HitPoints = 0;
   AddGeneralAffects(LastLevel + 2);
   UpdateRaceHitDice();
@@ -400,7 +401,8 @@ bool character::AddLevel(int classIndex) {
   if (classLevel == 1) AddClassWeaponProficiencies(classIndex);
   // A monster has the experience of a character of its ECL.
   Experience = std::max(Experience, ExperienceForLevel(GetCharacterLevel(true)));
-  MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true) - 1), true);
+  // The wealth of the ECL reached; a racial die giving way to the level leaves it as it was.
+  MoveLevelMoney(WealthBetweenLevels(wealthHeld, GetCharacterLevel(true)), true);
   ResetCustomPoints(LastLevel);
   AddClassFeatures(classIndex, classLevel);
   SpellSorts.Clear();
@@ -457,7 +459,7 @@ bool character::RemoveLevel(int classIndex) {
     Experience = removedLevelExperience - 1;
   ResetCustomPoints(LastLevel);
   RemoveUnqualifiedClassFeatures(classIndex);
-  MoveLevelMoney(GetStartingMoneyForLevel(GetCharacterLevel(true)), false);
+  MoveLevelMoney(WealthBetweenLevels(WealthLevelsHeld(), effectiveLevel), false);
   SpellSorts.Clear();
   return true;
 }

@@ -115,7 +115,9 @@ bool character::SetRace(const race_data& race) {
   if (wasUndead != IsUndead() || oldHitDice != GetRaceHitDice() ||
       oldSizeHitDice != TotalAffects(kAffectSizeMonsterHitDice))
     HitPoints = RollHitPoints();
-  if (GetRaceHitDice() > 0 && Coins.Empty()) Coins.AddValue(GetStartingMoneyForLevel(1));
+  // Racial dice bring the wealth of the ECL: the second level's and those above
+  // (a goblin of ECL 1 takes its class's gold with its first class level).
+  if (GetRaceHitDice() > 0 && Coins.Empty()) Coins.AddValue(WealthBetweenLevels(1, GetCharacterLevel(true)));
   if (!sameRace) {
     RaceSkills.Clear();
     AddRaceFeatures();

@@ -378,7 +378,7 @@ int character::GetRaceSkillPoints() {
   long long hitDice = TotalAffects(kAffectNumMonsterHitDice);
   const int multiply = SumAffects(kAffectHitDiceMultiply, "Any");
   if (multiply > 0) hitDice *= static_cast<long long>(multiply) + 1;
-  if (hitDice < 2) return 0;
+  if (hitDice < 1) return 0;
   const int h = ClampToInt(hitDice);
   const int type = GetCreatureType();
   return ClampToInt(static_cast<long long>(CreatureTypeSkillPoints(type, GetAbilityScore(3, true), h)) +
@@ -386,6 +386,7 @@ int character::GetRaceSkillPoints() {
 }
 
 int character::GetRaceSkillRanksSpent() {
+  if (RacialDieGivesWay()) return 0;
   long long total = 0;
   for (const RGAffect& affect : RaceSkills) total += affect.GetValue(this);
   return ClampToInt(total);
@@ -396,6 +397,9 @@ int character::GetRaceSkillPointsLeft() {
 }
 
 int character::GetRaceSkillRanks(std::string_view name) {
+  // The ranks a one hit die creature's racial die bought give way with the die
+  // to the class levels; they are back when the die is.
+  if (RacialDieGivesWay()) return 0;
   for (const RGAffect& affect : RaceSkills)
     if (EqualsNoCase(affect.Name, name)) return affect.GetValue(this);
   return 0;

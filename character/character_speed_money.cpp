@@ -243,9 +243,25 @@ int character::GetStartingMoneyForLevel(int level) {
   return ClampToInt(100LL * (static_cast<long long>(WealthAt(n)) - WealthAt(n - 1)));
 }
 
+int character::WealthLevelsHeld() const {
+  const int level = GetCharacterLevel(true);
+  if (LastLevel >= 0) return level;
+  return GetRaceHitDice() > 0 && level >= 2 ? level : 0;
+}
+
+int character::WealthBetweenLevels(int held, int reached) {
+  // Past the wealth table's end a level brings nothing more.
+  const int last = std::min(reached, static_cast<int>(kCharacterWealth.size()));
+  long long money = 0;
+  for (int level = std::max(held, 0); level < last; ++level) money += GetStartingMoneyForLevel(level);
+  return ClampToInt(money);
+}
+
 void character::UpdateStartingMoney() {
-  if (LastLevel != 0) {
-    const int value = ClampToInt(100LL * std::max(WealthAt(LastLevel), 0));
+  // A monster has the wealth of a character of its ECL.
+  const int level = GetCharacterLevel(true) - 1;
+  if (LastLevel != 0 || level != 0) {
+    const int value = ClampToInt(100LL * std::max(WealthAt(level), 0));
     if (value > Money) {
       Money = value;
       Coins.SetValue(Money);

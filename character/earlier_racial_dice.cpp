@@ -2,8 +2,10 @@
 // brought up to date with today's rules when the character is read. That
 // version kept a creature's one racial hit die under its class levels, counting
 // its hit points and taking the ability increases by it, and gave the first
-// class level after racial dice four times its skill points. The rolls of the
-// class levels, the feats and the ranks the rules still allow stay as they are.
+// class level after racial dice four times its skill points; the die also
+// raised the most ranks a skill could hold. The rolls of the class levels, the
+// feats and the ranks the rules still allow stay as they are.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,36 @@ void NoteWhatTheRaceGives(character& c, std::vector<std::string>& changes) {
     changes.push_back(FormatToString("what the race %s gives a character: %s", c.Race.Name.c_str(), given.c_str()));
 }
 
+std::string SkillName(int at) {
+  const bool known = gConfigData && at >= 0 && at < gConfigData->SkillCount();
+  return known ? gConfigData->Skills[static_cast<std::size_t>(at)].Name : std::string("a skill");
+}
+
 }  // namespace
+
+std::string character::TrimRanksToMostOfHitDice() {
+  std::string trimmed;
+  for (SkillPick& pick : SkillsPicked) {
+    if (pick.Skill < 0) continue;
+    const float most = GetMaxSkillRanks(pick.Skill);
+    const float had = pick.TotalRanks;
+    // The ranks bought last go first, their points back to their level.
+    for (int level = std::min({LastLevel, ClassLevels.Count() - 1, kLevelSlots - 1});
+         level >= 0 && pick.TotalRanks > most; --level) {
+      float& ranks = pick.LevelRanks[static_cast<std::size_t>(level)];
+      if (ranks <= 0.0f) continue;
+      const int cost = pick.PointsAtLevel(*this, level);
+      ranks = std::max(0.0f, ranks - (pick.TotalRanks - most));
+      pick.SumRanks(kLevelSlots);
+      ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+      entry.SkillPoints = ClampToInt(static_cast<long long>(entry.SkillPoints) + cost - pick.PointsAtLevel(*this, level));
+    }
+    if (pick.TotalRanks != had)
+      trimmed += FormatToString("%s%s %g is %g", trimmed.empty() ? "" : ", ", SkillName(pick.Skill).c_str(),
+                                static_cast<double>(had), static_cast<double>(pick.TotalRanks));
+  }
+  return trimmed;
+}
 
 std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
   std::vector<std::string> changes;
@@ -69,6 +100,13 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
                                        level + 1, next + 1, AbilityName(raised).c_str(), before,
                                        GetAbilityScore(raised, false)));
     }
+    // Its die raised the most ranks a skill may hold by one.
+    if (const std::string trimmed = TrimRanksToMostOfHitDice(); !trimmed.empty()) {
+      const int hitDice = GetCharacterLevel(false);
+      changes.push_back(FormatToString("the skill ranks beyond the most %d hit dice allow (%d, half that cross-class): "
+                                       "%s; their points are free to spend again",
+                                       hitDice, hitDice + 3, trimmed.c_str()));
+    }
   }
   // Racial dice took the first level's four times skill points: the first class
   // level gives its points once, and the ranks bought there beyond them go.
@@ -85,10 +123,7 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
         const float had = before.Items[i].TotalRanks;
         const float has = SkillsPicked.Items[i].TotalRanks;
         if (had == has) continue;
-        const int at = SkillsPicked.Items[i].Skill;
-        const bool known = gConfigData && at >= 0 && at < gConfigData->SkillCount();
-        taken += FormatToString(", %s %g is %g", known ? gConfigData->Skills[static_cast<std::size_t>(at)].Name.c_str()
-                                                       : "a skill",
+        taken += FormatToString(", %s %g is %g", SkillName(SkillsPicked.Items[i].Skill).c_str(),
                                 static_cast<double>(had), static_cast<double>(has));
       }
       if (!taken.empty()) taken = "; of the ranks bought there" + taken;

@@ -105,14 +105,15 @@ TEST_F(CharacterSkillsTest, RanksGoBackWhenALevelsPointsFall) {
 TEST_F(CharacterSkillsTest, RaceSkillRanks) {
   character c;
   GiveRace(c, "Human");
-  // One racial hit die gives no race skill points, whatever the type.
+  // One racial hit die gives its type's skill points: these rules' humanoid
+  // has Int mod + 6 of them, here -5 + 6 (every score 1).
   c.ItemsCarried.Items.push_back(ItemWith(Affect("None", kAffectNumMonsterHitDice, 1), kEquipWornClothing));
-  EXPECT_EQ(c.GetRaceSkillPoints(), 0);
+  EXPECT_EQ(c.GetRaceSkillPoints(), 1);
   c.SetRaceSkillRanks("Climb", 3);
   EXPECT_EQ(c.GetRaceSkillRanks("climb"), 3);
   EXPECT_EQ(c.GetRaceSkillRanksAt(Skill("Climb")), 3);
   EXPECT_EQ(c.GetRaceSkillRanksSpent(), 3);
-  EXPECT_EQ(c.GetRaceSkillPointsLeft(), -3);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 1 - 3);
   EXPECT_EQ(c.GetSkillAffectBonus("Climb"), 3);
   c.SetRaceSkillRanks("Climb", 0);
   EXPECT_TRUE(c.RaceSkills.Empty());

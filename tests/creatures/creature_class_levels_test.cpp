@@ -79,8 +79,8 @@ TEST_F(CreatureClassLevelsTest, AHobgoblinReplacesItsHitDieWithItsFighterLevels)
   const std::vector<int> rolls = {6, 4, 7, 3};
   const LevelFigures table[] = {
       // The creature itself: its one d8 rolled 5, +2 Con; base attack and
-      // Fortitude +2 of its hit die; it holds its skills in its record.
-      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 0, {}, 0},
+      // Fortitude +2 of its hit die; its humanoid die's (2 + Int 0) x 4 skill points.
+      {0, 1, "1d8+2", 7, 1, {4, 1, -1}, 2, 1, 0, 8, {}, 0},
       {1, 1, "1d10+2", 12, 1, {4, 1, -1}, 2, 1, 1, 8, {}, 1000},
       {2, 2, "2d10+4", 20, 2, {5, 1, -1}, 3, 1, 2, 10, {}, 3000},
       {3, 3, "3d10+6", 26, 3, {5, 2, 0}, 4, 2, 2, 12, {}, 6000},
@@ -205,4 +205,95 @@ TEST_F(CreatureClassLevelsTest, ACreatureRacesGearFitsTwoHands) {
     c.SetRace(*race);
     EXPECT_EQ(c.FitHandsToTwo(), std::vector<std::string>{}) << name << " holds more than two hands hold";
   }
+}
+
+// A monster character has the wealth of a character of its ECL (racial hit
+// dice + class levels + level adjustment), from the wealth table by level: 2nd
+// 900 gp, 3rd 2,700, 4th 5,400, 5th 9,000, 6th 13,000. The hobgoblin (ECL 2
+// before its first fighter level and at it, its die giving way) has 900, 900,
+// 2,700, 5,400 at fighter 0 to 3; the gnoll (ECL 3 + fighter levels) 2,700,
+// 5,400, 9,000, 13,000. The same whether the purse grows level by level or the
+// money is made anew for the character as it stands, as a character built at
+// its level is.
+TEST_F(CreatureClassLevelsTest, AMonsterCharacterHasTheWealthOfItsEcl) {
+  const struct {
+    const char* name;
+    std::vector<int> racialRolls;
+    std::array<int, 4> gold;  // at fighter 0 to 3
+  } creatures[] = {
+      {"Hobgoblin", {5}, {900, 900, 2700, 5400}},
+      {"Gnoll", {5, 6}, {2700, 5400, 9000, 13000}},
+  };
+  for (const auto& k : creatures) {
+    for (int levels = 0; levels <= 3; ++levels) {
+      SCOPED_TRACE(std::string(k.name) + " fighter " + std::to_string(levels));
+      const int copper = k.gold[static_cast<std::size_t>(levels)] * 100;
+      character c = Made(k.name, k.racialRolls, {6, 4, 7}, levels);
+      EXPECT_EQ(c.GetWealth(), copper);
+      c.Money = 0;
+      c.Coins.Clear();
+      c.UpdateStartingMoney();
+      EXPECT_EQ(c.GetWealth(), copper);
+    }
+  }
+  // Losing a level takes back its wealth: the hobgoblin back to its own die
+  // keeps the 900 gp of its ECL 2, the gnoll at fighter 1 is at ECL 4's 5,400.
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  character hobgoblin = Made("Hobgoblin", {5}, {6}, 2);
+  ASSERT_TRUE(hobgoblin.RemoveLevel(fighter));
+  EXPECT_EQ(hobgoblin.GetWealth(), 90000);
+  ScriptDice(8, {6});
+  ASSERT_TRUE(hobgoblin.RemoveLevel(fighter));
+  EXPECT_EQ(hobgoblin.GetWealth(), 90000);
+  character gnoll = Made("Gnoll", {5, 6}, {6}, 2);
+  ASSERT_TRUE(gnoll.RemoveLevel(fighter));
+  EXPECT_EQ(gnoll.GetWealth(), 540000);
+}
+
+// A goblin (1 HD, level adjustment +0) is of ECL 1 with or without its first
+// fighter level: its race brings no wealth, and that level brings the fighter's
+// starting gold, 6d4 x 10 gp: here 1 + 2 + 3 + 4 + 1 + 2 = 13, 130 gp.
+TEST_F(CreatureClassLevelsTest, AGoblinOfEclOneTakesItsClasssStartingGold) {
+  character c = Made("Goblin", {5}, {}, 0);
+  EXPECT_EQ(c.GetCharacterLevel(true), 1);
+  EXPECT_EQ(c.GetWealth(), 0);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  ScriptDice(4, {1, 2, 3, 4, 1, 2});
+  ASSERT_TRUE(c.AddLevel(fighter));
+  EXPECT_EQ(c.GetCharacterLevel(true), 1);
+  EXPECT_EQ(c.GetWealth(), 13000);
+}
+
+// A creature of one hit die has its type's skill points for it, four times at
+// the first die: a humanoid's 2 + Int mod, an outsider's 8 + Int mod, at least
+// one a die. Its die's ranks give way with the die to its first class level,
+// whose points are the class's, and are back with the die.
+TEST_F(CreatureClassLevelsTest, AOneHitDieCreaturesRacialDieHasItsSkillPoints) {
+  const struct {
+    const char* name;
+    int points;
+  } creatures[] = {
+      {"Hobgoblin", (2 + 0) * 4},  // Int 10
+      {"Orc", (2 - 1) * 4},        // Int 8
+      {"Drow Warrior", (2 + 1) * 4},  // Int 12
+      {"Aasimar", (8 + 0) * 4},    // outsider, Int 10
+      {"Tiefling", (8 + 1) * 4},   // outsider, Int 12
+  };
+  for (const auto& k : creatures) EXPECT_EQ(Made(k.name, {5}, {}, 0).GetRaceSkillPoints(), k.points) << k.name;
+
+  character c = Made("Hobgoblin", {5}, {}, 0);
+  const int hide = gConfigData->FindSkill("Hide");
+  c.SetRaceSkillRanksAt(hide, 4);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 4);
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 4);
+  const int fighter = gConfigData->FindClass("Fighter", false);
+  ASSERT_TRUE(c.AddLevel(fighter));
+  EXPECT_EQ(c.GetRaceSkillPoints(), 0);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 0);
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 0);
+  EXPECT_EQ(c.SkillPointsOfLevel(0), (2 + 0) * 4);
+  ScriptDice(8, {6});
+  ASSERT_TRUE(c.RemoveLevel(fighter));
+  EXPECT_EQ(c.GetSkillAffectBonus("Hide"), 4);
+  EXPECT_EQ(c.GetRaceSkillPointsLeft(), 4);
 }

@@ -124,6 +124,51 @@ TEST_F(EarlierCreatureCharacterFilesTest, AnIncreaseALevelEarlyMovesToTheLevelTh
   }
 }
 
+// The racial die had raised the most ranks a skill holds by one: a hobgoblin
+// fighter 1 of that version could hold 1 + 1 + 3 = 5 ranks of a class skill
+// and (1 + 1 + 3) / 2 = 2 1/2 of a cross-class one; today's fighter 1 holds 4
+// and 2. Its first level's (2 + Int 0) x 4 = 8 points bought Climb 5 and Hide
+// 1 1/2 (3 points at 2 a rank) in one file, Hide 2 1/2 (5 points) and Climb 3
+// in the other: the rank above the most goes, its point free to spend again.
+TEST_F(EarlierCreatureCharacterFilesTest, RanksBeyondTheMostOfTheClassLevelsGo) {
+  const struct {
+    float climb, hide;        // bought at the first level
+    float climbNow, hideNow;  // read back
+    const char* said;
+  } cases[] = {
+      {5.0f, 1.5f, 4.0f, 1.5f, "Climb 5 is 4"},
+      {3.0f, 2.5f, 3.0f, 2.0f, "Hide 2.5 is 2"},
+  };
+  for (const bool document : {true, false}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(document ? "document " : "text file ") + k.said);
+      character c = CreatureCharacter("Hobgoblin", {5}, "Fighter", 10, {}, 1);
+      ASSERT_EQ(c.ClassLevels[0].SkillPoints, 8);
+      BuyRanks(c, "Climb", 0, k.climb);
+      BuyRanks(c, "Hide", 0, k.hide);
+      c.ClassLevels[0].SkillPoints = 0;
+      c.RaceHitPoints = 7;
+      c.RaceHitDieRolls = {5};
+      c.HitPoints += 7;
+      character back("Loaded Character");
+      SaveAndRead(c, document, back);
+      ASSERT_EQ(back.BroughtUpToDate.size(), 3u);
+      EXPECT_EQ(back.BroughtUpToDate[2], std::string("the skill ranks beyond the most 1 hit dice allow (4, half that "
+                                                     "cross-class): ") +
+                                             k.said + "; their points are free to spend again");
+      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Climb"), false), k.climbNow);
+      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Hide"), false), k.hideNow);
+      EXPECT_EQ(back.GetLevelSkillPointsLeft(0), 1);
+      EXPECT_EQ(back.GetUnspentSkillPoints(), 1);
+      // Saved now, it reads as it is.
+      character again("Loaded Character");
+      SaveAndRead(back, document, again);
+      EXPECT_TRUE(again.BroughtUpToDate.empty());
+      EXPECT_EQ(again.GetSkillRanks(gConfigData->FindSkill("Climb"), false), k.climbNow);
+    }
+  }
+}
+
 // A gnoll keeps its racial dice; the earlier version gave its first fighter
 // level (2 - 1) x 4 skill points where the SRD gives 2 - 1 = 1, the racial dice
 // having taken the four times: the ranks bought there beyond it go, and the
