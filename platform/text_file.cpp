@@ -404,21 +404,14 @@ bool HoldsBytes(KnownFiles* document, const std::filesystem::path& path, const s
   return FileHoldsBytes(path, bytes);
 }
 
-// Whether this user may write the file by its permissions. A file its owner
-// made read-only is read-only for the administrator too.
-bool MayWrite(const struct stat& st) {
+// Whether this user's class of the file's permissions holds the bit, given as
+// the owner's (S_IRUSR, S_IWUSR). A file its owner made read-only is read-only
+// for the administrator too.
+bool Permits(const struct stat& st, mode_t ownerBit) {
   const uid_t user = ::geteuid();
-  if (user == 0 || user == st.st_uid) return (st.st_mode & S_IWUSR) != 0;
-  if (::getegid() == st.st_gid) return (st.st_mode & S_IWGRP) != 0;
-  return (st.st_mode & S_IWOTH) != 0;
-}
-
-// Whether this user may read the file by its permissions, taken as MayWrite takes them.
-bool MayRead(const struct stat& st) {
-  const uid_t user = ::geteuid();
-  if (user == 0 || user == st.st_uid) return (st.st_mode & S_IRUSR) != 0;
-  if (::getegid() == st.st_gid) return (st.st_mode & S_IRGRP) != 0;
-  return (st.st_mode & S_IROTH) != 0;
+  if (user == 0 || user == st.st_uid) return (st.st_mode & ownerBit) != 0;
+  if (::getegid() == st.st_gid) return (st.st_mode & (ownerBit >> 3)) != 0;
+  return (st.st_mode & (ownerBit >> 6)) != 0;
 }
 
 // Puts the files a set wrote under their temporary names in place: asks the
@@ -594,15 +587,9 @@ void UnflushedSaves::BeforeSave() {
   tUnflushed = this;
 }
 
-DurableSaves::DurableSaves() : unflushed_(tUnflushed) {
-  tUnflushed = nullptr;
-  ++tForceFlush;
-}
+DurableSaves::DurableSaves() : unflushed_(tUnflushed) { tUnflushed = nullptr; }
 
-DurableSaves::~DurableSaves() {
-  --tForceFlush;
-  tUnflushed = unflushed_;
-}
+DurableSaves::~DurableSaves() { tUnflushed = unflushed_; }
 
 bool FlushFile(const std::filesystem::path& path) {
   int error = 0;
@@ -685,8 +672,8 @@ bool SaveAtomicallyWith(const std::filesystem::path& path, Write&& write, const 
   }
   // A file the user made read-only is replaced only when the user says so; a
   // file that may not even be read is not called read-only.
-  if (regular && !MayWrite(st)) {
-    const bool readable = MayRead(st);
+  if (regular && !Permits(st, S_IWUSR)) {
+    const bool readable = Permits(st, S_IRUSR);
     const std::string why =
         readable ? " is read-only." : " may be neither read nor written (its permissions allow neither).";
     if (Ui().MessageBox("The file " + FileKey(path) + why + "\n\nDo you want to replace it anyway?", "Save",

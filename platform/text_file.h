@@ -249,6 +249,7 @@ class DurableSaves {
 
  private:
   UnflushedSaves* unflushed_;
+  FlushedSaves flushed_;
 };
 
 // Flushes one file's contents to disk; false when it cannot be opened or flushed.

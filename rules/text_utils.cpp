@@ -97,6 +97,13 @@ std::string JoinedWithAnd(const std::vector<std::string>& parts) {
   return text;
 }
 
+std::string LinesUpTo(const std::vector<std::string>& texts, std::size_t most) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size() && i < most; ++i) out += "\r\n" + texts[i];
+  if (texts.size() > most) out += "\r\n... and " + std::to_string(texts.size() - most) + " more";
+  return out;
+}
+
 std::string TextFromNormalizedLines(std::string_view written) {
   if (!written.empty() && written.find('\n') == written.size() - 1) written.remove_suffix(1);
   std::string text;
@@ -125,9 +132,17 @@ std::string QuotedList(const std::vector<std::string>& names) {
 }
 
 std::string QuotedList(const std::vector<std::string>& names, std::size_t most) {
-  if (names.size() <= most) return QuotedList(names);
-  return QuotedList(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(most))) +
-         " and " + std::to_string(names.size() - most) + " more";
+  std::vector<std::string> quoted;
+  quoted.reserve(names.size());
+  for (const std::string& name : names) quoted.push_back("\"" + name + "\"");
+  return ListedUpTo(quoted, most);
+}
+
+std::string ListedUpTo(const std::vector<std::string>& texts, std::size_t most, std::string_view more) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size() && i < most; ++i) out += (i == 0 ? "" : ", ") + texts[i];
+  if (texts.size() > most) out += " and " + std::to_string(texts.size() - most) + std::string(more);
+  return out;
 }
 
 std::string TextFromNormalizedLines(const std::vector<std::string>& lines) {

@@ -76,6 +76,12 @@ std::string SignedAboveZero(int n);
 std::string QuotedList(const std::vector<std::string>& names);
 // The first `most` of them so, followed by " and N more" when there are more.
 std::string QuotedList(const std::vector<std::string>& names, std::size_t most);
+// The first `most` texts as they are, separated by ", ", followed by " and N"
+// and `more` when there are more.
+std::string ListedUpTo(const std::vector<std::string>& texts, std::size_t most, std::string_view more = " more");
+// The first `most` texts each on a line of its own (each after "\r\n"), then a
+// line "... and N more" when there are more: a message box's list.
+std::string LinesUpTo(const std::vector<std::string>& texts, std::size_t most);
 // The parts as a sentence lists them: "a", "a and b", "a, b and c".
 std::string JoinedWithAnd(const std::vector<std::string>& parts);
 // The names separated by ", ", or by "; " when a name holds a comma of its own

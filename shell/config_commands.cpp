@@ -19,6 +19,7 @@
 #include "resources/command_ids.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/text_utils.h"
 #include "shell/companion_documents.h"
 #include "shell/help_links.h"
 #include "shell/installation.h"
@@ -77,11 +78,10 @@ std::string RemovalQuestion(const std::vector<fs::path>& subFiles) {
   constexpr std::size_t kListed = 25;
   std::string text = "Do you wish to remove all included files?";
   if (subFiles.empty()) return text;
-  text += "\r\n\r\nYes also deletes:";
-  for (std::size_t i = 0; i < subFiles.size() && i < kListed; ++i)
-    text += "\r\n" + platform::ToStoredPath(subFiles[i]);
-  if (subFiles.size() > kListed) text += "\r\n... and " + std::to_string(subFiles.size() - kListed) + " more";
-  return text;
+  std::vector<std::string> named;
+  named.reserve(subFiles.size());
+  for (const fs::path& file : subFiles) named.push_back(platform::ToStoredPath(file));
+  return text + "\r\n\r\nYes also deletes:" + LinesUpTo(named, kListed);
 }
 
 // A file cut short still parses, as an almost empty configuration: one without

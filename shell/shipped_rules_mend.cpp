@@ -72,7 +72,7 @@ std::string UnreadableText(platform::FileReadError error) {
   switch (error) {
     case platform::FileReadError::NotRegular: return "it is no regular file";
     case platform::FileReadError::TooLarge:
-      return "it is larger than " + std::to_string(platform::kMostFileBytes / (1024 * 1024)) + " MB";
+      return "it is larger than " + std::to_string(kMaxXmlFileBytes / (1024 * 1024)) + " MB";
     default: return "it could not be read: no permission to read it, or the disk reported an error";
   }
 }
@@ -135,14 +135,6 @@ bool MendFile(const fs::path& relative, const std::string& bytes, MendOutcome& o
   return true;
 }
 
-// Names listed one after another, at most `most` of them.
-std::string ListedUpTo(const std::vector<std::string>& names, std::size_t most = 12) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + names[i];
-  if (names.size() > most) text += " and " + std::to_string(names.size() - most) + " more";
-  return text;
-}
-
 std::string MendText(const MendOutcome& outcome, bool loaded) {
   std::string text = "These files of the shipped rules were damaged or missing, as a crash or a power cut while "
                      "Vellumar was writing them can leave a file.";
@@ -153,7 +145,7 @@ std::string MendText(const MendOutcome& outcome, bool loaded) {
     text += " What " + QuotedList(outcome.lost, 12) + " held could not be kept, so they stay as they are.";
   if (!outcome.unreadable.empty())
     text += " These could not be read, so nothing of them could be kept: they were not written over and stay as "
-            "they are: " + ListedUpTo(outcome.unreadable) + ".";
+            "they are: " + ListedUpTo(outcome.unreadable, 12) + ".";
   if (!outcome.backupsEmpty.empty()) {
     const bool one = outcome.backupsEmpty.size() == 1;
     text += std::string(one ? " The copy " : " The copies ") + QuotedList(outcome.backupsEmpty, 12) +

@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "rules/config_data.h"
 #include "rules/messages.h"
+#include "rules/text_utils.h"
 #include "xmldata/config_folder.h"
 #include "xmldata/config_sub_files.h"
 #include "xmldata/main_config_paths.h"
@@ -218,13 +219,9 @@ int RGXMLConfig::RemovableFiles(std::string_view path, std::vector<fs::path>& su
     }
     if (listed.insert(file.path).second) subFiles.push_back(file.path);
   }
-  if (!kept.empty()) {
-    constexpr std::size_t kListed = 25;
-    std::string text;
-    for (std::size_t i = 0; i < kept.size() && i < kListed; ++i) text += "\r\n" + kept[i];
-    if (kept.size() > kListed) text += "\r\n... and " + std::to_string(kept.size() - kListed) + " more";
-    ErrorMessage("These files the configuration names are not its own, and are kept:%s", text.c_str());
-  }
+  if (!kept.empty())
+    ErrorMessage("These files the configuration names are not its own, and are kept:%s",
+                 LinesUpTo(kept, 25).c_str());
   EnterConfigFolder();
   return 1;
 }

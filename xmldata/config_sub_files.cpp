@@ -106,7 +106,7 @@ bool HoldsOnly(xmlNode* root, const char* element, bool mayBeEmpty) {
 std::vector<std::string> SavedForms(const SubFileKind& kind, const ConfigSubFileRecord& record) {
   if (!kind.perItem) return {std::string()};
   std::vector<std::string> forms{SubFileSafeName(record.name)};
-  if (std::string_view(kind.prefix) == "Obj") forms.push_back(SubFileSafeName(record.name, "Alt"));
+  if (std::string_view(kind.prefix) == "Obj") forms.push_back(SubFileSafeName(record.name, kSecondHeadSuffix));
   return forms;
 }
 
@@ -169,12 +169,6 @@ std::optional<ConfigSubFileRecord> ConfigSubFileRecordOf(const fs::path& file, c
   });
   return record;
 }
-
-bool IsConfigSubFileOfItsKind(const fs::path& file, const fs::path& configFolder) {
-  return ConfigSubFileRecordOf(file, configFolder).has_value();
-}
-
-bool HasConfigSubFileName(const fs::path& fromConfigFolder) { return KindNamed(fromConfigFolder) != nullptr; }
 
 std::string FoldedSubFilePath(std::string path) {
   for (char& c : path)
@@ -288,7 +282,7 @@ ConfigSubFilesFound ConfigSubFilesIn(const fs::path& configFolder, const std::st
     }
     std::sort(names.begin(), names.end());
     for (const fs::path& name : names) {
-      if (!HasConfigSubFileName(name) || named(name)) continue;
+      if (!KindNamed(name) || named(name)) continue;
       if (std::string main = sets.OtherMainNaming(name); !main.empty()) {
         found.leftOut.push_back({name, LeftOutSubFile::Why::NamedByOtherMain, std::move(main)});
         continue;

@@ -30,10 +30,6 @@ struct ConfigSubFileRecord {
 // are real paths.
 std::optional<ConfigSubFileRecord> ConfigSubFileRecordOf(const std::filesystem::path& file,
                                                          const std::filesystem::path& configFolder);
-bool IsConfigSubFileOfItsKind(const std::filesystem::path& file, const std::filesystem::path& configFolder);
-
-// Whether a path from the configuration folder has the place and name of a sub-file of some kind.
-bool HasConfigSubFileName(const std::filesystem::path& fromConfigFolder);
 
 // The configurations whose files share a folder, seen from one of them: the
 // other main files there and the files they name, and the names of the other

@@ -91,12 +91,7 @@ std::string LeftOutSubFilesText(const std::vector<LeftOutSubFile>& leftOut, std:
     add(QuotedList(files, most) + ", which \"" + main + "\" names, as that configuration's own");
   for (const auto& [owner, files] : byName)
     add(QuotedList(files, most) + ", named as the configuration \"" + owner + "\" names its files");
-  if (!copies.empty()) {
-    std::string listed;
-    for (std::size_t i = 0; i < copies.size() && i < most; ++i) listed += (i == 0 ? "" : ", ") + copies[i];
-    if (copies.size() > most) listed += " and " + std::to_string(copies.size() - most) + " more copies";
-    add(listed);
-  }
+  if (!copies.empty()) add(ListedUpTo(copies, most, " more copies"));
   if (!notWhole.empty()) add(QuotedList(notWhole, most) + ", which do not read whole as a record of their kind");
   return " The main file made again names the files of these rules that lie in its folders and leaves out the "
          "others:" + parts + ".";

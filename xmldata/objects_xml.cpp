@@ -89,7 +89,7 @@ void WriteObject(const Obj_Data& object, xmlNs* ns, xmlNode* parent, bool subFil
   WriteItemSubFile(
       parent, "Objects", "Obj", object.Name, &object, true,
       [&object](xmlNs* fileNs, xmlNode* root) { AppendObjectElement(object, fileNs, root); }, "Config",
-      secondHead ? "Alt" : "");
+      secondHead ? kSecondHeadSuffix : std::string_view{});
 }
 
 void ReadWeaponStats(xmlDoc*, Obj_Data& object, xmlNs* ns, xmlNode* element) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+// The suffix of the sub-file of a double weapon's second head.
+inline constexpr std::string_view kSecondHeadSuffix = "Alt";
+
 // The stored path ".\<folder>\<prefix><configuration name><item name>.xml" with
 // the item name made file-safe. Two records whose names become the same safe
 // name (such as "Open Lock" and "Open.Lock", or two sub-skills "alchemy" of

@@ -115,8 +115,10 @@ class RGXMLConfig {
   int RemoveFiles(std::string_view path);
   // The sub-files the removal of a configuration would delete: the files its
   // includes name that are sub-files of the kind their place names, inside the
-  // main file's folder (IsConfigSubFileOfItsKind). Includes outside the folder,
-  // missing or naming any other file are reported and left out. 1 with the list
+  // main file's folder (ConfigSubFileRecordOf), and the configuration's own
+  // (NotOwnSubFileReason: not named by another main file, not named as another
+  // configuration's, no copy). Includes outside the folder, missing or naming
+  // any other file, and files not its own, are reported and left out. 1 with the list
   // filled, 0 for an empty path or the open configuration (reported), negative
   // as the read.
   int RemovableFiles(std::string_view path, std::vector<std::filesystem::path>& subFiles);

@@ -281,7 +281,7 @@ std::filesystem::path KeepBackupCopy(const std::filesystem::path& path) {
 namespace {
 
 // How many backup copies a file may have: ".bak", then ".bak1" to ".bak99".
-constexpr int kMostBackups = 100;
+constexpr std::size_t kMostBackups = 100;
 
 std::filesystem::path BackupName(const std::filesystem::path& path, int n) {
   std::filesystem::path backup = path;
@@ -293,23 +293,20 @@ std::filesystem::path BackupName(const std::filesystem::path& path, int n) {
 
 std::filesystem::path KeepBackupBytes(const std::filesystem::path& path, std::string_view bytes) {
   const platform::DocumentFiles copy(nullptr);
-  std::error_code ec;
-  std::filesystem::path backup;
-  for (int n = 0; n < kMostBackups; ++n) {
-    backup = BackupName(path, n);
-    if (!std::filesystem::exists(backup, ec)) break;
+  const std::vector<std::filesystem::path> copies = BackupCopiesOf(path);
+  for (const std::filesystem::path& backup : copies)
     if (platform::FileHoldsBytes(backup, bytes)) return backup;
-  }
   // Every name taken: no earlier copy is written over.
-  if (std::filesystem::exists(backup, ec)) return {};
+  if (copies.size() >= kMostBackups) return {};
+  const std::filesystem::path backup = BackupName(path, static_cast<int>(copies.size()));
   return platform::SaveFileAtomically(backup, bytes) ? backup : std::filesystem::path();
 }
 
 std::vector<std::filesystem::path> BackupCopiesOf(const std::filesystem::path& path) {
   std::vector<std::filesystem::path> copies;
   std::error_code ec;
-  for (int n = 0; n < kMostBackups; ++n) {
-    std::filesystem::path backup = BackupName(path, n);
+  for (std::size_t n = 0; n < kMostBackups; ++n) {
+    std::filesystem::path backup = BackupName(path, static_cast<int>(n));
     if (!std::filesystem::exists(backup, ec)) break;
     copies.push_back(std::move(backup));
   }
