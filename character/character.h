@@ -1271,8 +1271,8 @@ class character : public CharacterRecord,
   // (character_stored_figures.cpp): a magic item made before its entries gave
   // anything takes what they give; a feat held gives the items it gives that
   // the character lacks; a hit point roll above its level's die is brought
-  // within it. Each is noted in BroughtUpToDate. Nothing is changed while the
-  // loaded rules lack a record the character names.
+  // within it. Each is noted in BroughtUpToDate. Only the hit point rolls are
+  // fitted while the loaded rules lack a record the character names.
   void BringStoredFiguresUpToDate();
   // What an earlier version stored of a creature's race beside class levels,
   // made whole by today's rules (earlier_racial_dice.cpp): the hit points of a

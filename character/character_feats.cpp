@@ -554,8 +554,7 @@ void character::FollowFeatsRemoved(const std::vector<FeatPickedData>& removed) {
     });
     if (given) continue;
     names.push_back(feat.DisplayName);
-    const FeatData* definition = feat.GetFeatData();
-    if (definition && definition->ClassSpecial == kFeatTemplate) templates.push_back(feat.DisplayName);
+    if (feat.IsTemplate()) templates.push_back(feat.DisplayName);
   }
   TellFeatsRemoved(Name, templates.empty() ? names : templates, fitted);
 }

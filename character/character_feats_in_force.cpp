@@ -15,14 +15,6 @@
 
 namespace {
 
-// The armour category of medium armour; heavy armour's is above it.
-constexpr int kMediumArmorClass = 1;
-
-bool IsTemplate(const FeatPickedData& pick) {
-  const FeatData* feat = pick.GetFeatData();
-  return feat && feat->ClassSpecial == kFeatTemplate;
-}
-
 // A ranger's "Combat Style", "Improved Combat Style" and "Combat Style Mastery".
 bool IsCombatStyleFeature(std::string_view name) { return ContainsNoCase("Combat Style", name); }
 
@@ -55,7 +47,7 @@ bool character::WearsMediumOrHeavyArmor() const {
   if (at < 0) return false;
   const ItemCarried& worn = ItemsCarried[static_cast<std::size_t>(at)];
   // A specific armour's own category counts (mithral full plate is medium).
-  return worn.Object && worn.Object->Kind == kObjectArmor && worn.ObjectValue(kArmorClass) >= kMediumArmorClass;
+  return worn.Object && worn.Object->Kind == kObjectArmor && worn.ObjectValue(kArmorClass) >= kMediumArmor;
 }
 
 std::vector<bool> character::FeatsInForce() const {
@@ -66,7 +58,7 @@ std::vector<bool> character::FeatsInForce() const {
     // keeps its proficiencies), whatever else goes; then what those give.
     inForce.assign(picks.size(), false);
     for (std::size_t i = 0; i < picks.size(); ++i)
-      inForce[i] = IsTemplate(picks[i]) || (picks[i].PickKind == kPickClassFree && IsNone(picks[i].GivenBy));
+      inForce[i] = picks[i].IsTemplate() || (picks[i].PickKind == kPickClassFree && IsNone(picks[i].GivenBy));
     MarkWhatTheyGive(picks, inForce);
   }
   // The feats of a feature a template holds, and of a ranger's combat style in

@@ -87,9 +87,9 @@ bool character::WieldsBesideBuckler(int position, int equipState) {
   const ItemCarried& worn = ItemsCarried[static_cast<std::size_t>(shield)];
   if (!worn.Object || !worn.Object->IsBuckler()) return false;
   const Hands asked = HandsHeldBy(*item, equipState == -1 ? item->EquipState : equipState);
-  const Hands own = HandsHeldBy(*item, item->EquipState);
-  // Both hands on a weapon grip it with the buckler's arm, whichever hand is asked.
-  return asked.off || (own.main && own.off) || SwungInBothHands(position, -1);
+  // Both hands on a weapon (gripped so, or one only two hands swing) use the
+  // buckler's arm, whichever hand is asked.
+  return asked.off || SwungInBothHands(position, -1);
 }
 
 bool character::SwungInBothHands(int position, int equipState) {

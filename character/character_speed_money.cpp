@@ -15,8 +15,6 @@ namespace {
 constexpr int kValueMaxDex = 1;
 constexpr int kValueSpellFailure = 3;
 constexpr int kValueSlows = 4;
-constexpr int kValueArmorType = 7;
-constexpr int kHeavyArmorType = 2;
 constexpr int kObjectClothingKind = 4;
 
 // Gold pieces by level index.
@@ -153,7 +151,7 @@ long long character::FastMovement(int armor, int load, bool small) {
   // A monk's goes in any armour and under a medium load; a barbarian's in heavy
   // armour and under a heavy load.
   if (armor < 0 && load == kLoadLight) n += TotalAffects(small ? kAffectNoArmorSpeedSmall : kAffectNoArmorSpeed);
-  const bool heavyArmor = armor >= 0 && ItemsCarried.GetObjectValue(armor, kValueArmorType) == kHeavyArmorType;
+  const bool heavyArmor = armor >= 0 && ItemsCarried.GetObjectValue(armor, kArmorClass) == kHeavyArmor;
   if (!heavyArmor && (load == kLoadLight || load == kLoadMedium))
     n += TotalAffects(small ? kAffectLightSpeedSmall : kAffectLightSpeed);
   return n;

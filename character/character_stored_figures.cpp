@@ -104,8 +104,8 @@ void character::GiveTemplatesWhatTheyTake() {
   const int before = FeatsPicked.Count();
   const std::vector<FeatPickedData> feats = FeatsPicked.Items;
   for (const FeatPickedData& feat : feats) {
+    if (!feat.IsTemplate()) continue;
     const FeatData* definition = feat.GetFeatData();
-    if (!definition || definition->ClassSpecial != kFeatTemplate) continue;
     // Only what the template has not given: a feat it gives may be taken more than once (Toughness).
     FeatPickedData lacking = feat;
     lacking.Affects.Clear();

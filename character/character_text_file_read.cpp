@@ -364,9 +364,7 @@ CharacterFileRead character::ReadCharacterFile(TaggedReader& in) {
       std::vector<std::string> otherHeads;
       ItemsCarried.Read(in, &otherHeads);
       read.doubts.UnmarkedHeads(otherHeads);
-      read.doubts.SpecificMarks(ItemsCarried.MendSpecificMarks());
-      read.doubts.LoneHeads(ItemsCarried.GiveLoneHeadsTheirOther());
-      read.doubts.AmmunitionPrices(ItemsCarried.MendAmmunitionPrices());
+      read.doubts.Said(ItemsCarried.MendEarlierItems());
     } else if (IsExactTag(line, "<deity>")) {
       const std::string name = in.ReadLine(kShortLine);
       Deity.SetName(name);

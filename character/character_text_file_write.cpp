@@ -76,7 +76,7 @@ void character::WriteCharacterFile(std::ostream& out) const {
   // that an earlier reader, which knows no mark, keeps it.
   if (!ClassFeatures.Empty() || !HeldFeatures.Empty()) {
     RGClassFeatures written = ClassFeatures;
-    written.Items.insert(written.Items.end(), HeldFeatures.begin(), HeldFeatures.end());
+    written.CopyFrom(HeldFeatures);
     written.Write(out);
   }
   if (!Coins.Empty()) Coins.Write(out);

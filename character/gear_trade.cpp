@@ -187,8 +187,7 @@ TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::strin
 TradeResult SetMightyPaid(character& c, int position, int rating) {
   const ItemCarried* item = GearItemAt(c, position);
   if (!item || !item->Object) return TradeResult::NoItem;
-  // A specific bow's rating is its make.
-  if ((item->Object->SpecialFlags() & kFlagMighty) == 0 || item->IsSpecific()) return TradeResult::NotApplicable;
+  if (!CanChangeMighty(*item)) return TradeResult::NotApplicable;
   return GearChangePaid(c, position, [&](ItemCarried& held, ItemCarried*) {
     held.SetMighty(std::clamp(rating, 0, 50));
     return true;
@@ -205,6 +204,9 @@ TradeResult SetMasterworkPaid(character& c, int position, bool on) {
     return true;
   });
 }
+
+// A specific bow's rating is its make.
+bool CanChangeMighty(const ItemCarried& item) { return item.IsCompositeBow() && !item.IsSpecific(); }
 
 bool CanChangeMasterwork(const character& c, int position) {
   if (position < 0 || position >= c.ItemsCarried.Count()) return false;

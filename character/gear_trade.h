@@ -11,6 +11,7 @@
 #include "rules/coins.h"
 
 class character;
+class ItemCarried;
 class RGMagicItem;
 class RGMagicTables;
 
@@ -67,6 +68,8 @@ TradeResult SetEnhancementPaid(character& c, int position, int bonus, std::strin
 // Sets the mighty rating (0 to 50) of a composite bow and pays the price
 // difference; a specific bow's rating (an oathbow's) is not changed.
 TradeResult SetMightyPaid(character& c, int position, int rating);
+// Whether the item's mighty rating may be set: a composite bow, not a specific one.
+bool CanChangeMighty(const ItemCarried& item);
 // Makes the item masterwork or plain, a double weapon both its heads, and pays
 // or gives back the price difference (on is refused when the purse is short).
 // NotApplicable for an item whose masterwork goes with its making (below).

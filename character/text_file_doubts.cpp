@@ -39,17 +39,7 @@ void TextFileDoubts::UnmarkedHeads(const std::vector<std::string>& weapons) {
   if (!weapons.empty()) lines_.push_back(ItemsCarried::OtherHeadsText(weapons));
 }
 
-void TextFileDoubts::LoneHeads(const std::vector<std::string>& weapons) {
-  if (!weapons.empty()) lines_.push_back(ItemsCarried::LoneHeadsText(weapons));
-}
-
-void TextFileDoubts::AmmunitionPrices(const std::vector<std::string>& items) {
-  if (!items.empty()) lines_.push_back(ItemsCarried::AmmunitionPricesText(items));
-}
-
-void TextFileDoubts::SpecificMarks(const std::vector<std::string>& items) {
-  if (!items.empty()) lines_.push_back(ItemsCarried::SpecificMarksText(items));
-}
+void TextFileDoubts::Said(const std::vector<std::string>& lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
 
 std::vector<std::string> TextFileDoubts::Lines() const {
   std::vector<std::string> lines;

@@ -24,12 +24,8 @@ class TextFileDoubts {
   // Items of double weapons that did not say which head they are, read as the
   // second head of the weapons named.
   void UnmarkedHeads(const std::vector<std::string>& weapons);
-  // Double weapons of one head given their other head (ItemsCarried::GiveLoneHeadsTheirOther).
-  void LoneHeads(const std::vector<std::string>& weapons);
-  // Magic ammunition priced again for the pieces it is (ItemsCarried::MendAmmunitionPrices).
-  void AmmunitionPrices(const std::vector<std::string>& items);
-  // Specific items known again by their table names (ItemsCarried::MendSpecificMarks).
-  void SpecificMarks(const std::vector<std::string>& items);
+  // Lines already worded for the user (ItemsCarried::MendEarlierItems).
+  void Said(const std::vector<std::string>& lines);
 
   // One line for each thing in doubt, worded for the user; empty when there is none.
   std::vector<std::string> Lines() const;

@@ -67,10 +67,7 @@ class AbilityList {
   int count_ = 0;
 };
 
-bool IsTemplate(const FeatPickedData& pick) {
-  const FeatData* definition = pick.GetFeatData();
-  return pick.PickKind != kPickVirtual && definition && definition->ClassSpecial == kFeatTemplate;
-}
+bool IsTemplate(const FeatPickedData& pick) { return pick.PickKind != kPickVirtual && pick.IsTemplate(); }
 
 void ListDomain(AbilityList& list, character& c, int pick) {
   if (c.DomainPicks.Count() <= pick) return;

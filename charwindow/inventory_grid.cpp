@@ -57,12 +57,6 @@ bool InventoryTakesEnhancement(const ItemCarried& item) {
   return kind >= kObjectWeapon && kind <= kObjectShield;
 }
 
-// A composite bow, but not a specific one, whose rating is its make.
-bool InventoryTakesMighty(const ItemCarried& item) {
-  return InventoryObjectKind(item) == kObjectWeapon && (item.Object->SpecialFlags() & kFlagMighty) != 0 &&
-         !item.IsSpecific();
-}
-
 // Orders by a signed key with the larger value first.
 int InventoryLargerFirst(long long a, long long b) { return a > b ? -1 : (a < b ? 1 : 0); }
 
@@ -182,7 +176,7 @@ int RGInventoryGrid::GetCellEditor(int row, int column) {
     // A choice, as the Bonus cell's, so that no click buys masterwork unasked.
     case kMasterworkColumn:
       return character_ && gear::CanChangeMasterwork(*character_, RowToIndex(row)) ? kComboEditor : kNoEditor;
-    case kMightyColumn: return InventoryTakesMighty(*item) ? kSpinEditor : kNoEditor;
+    case kMightyColumn: return gear::CanChangeMighty(*item) ? kSpinEditor : kNoEditor;
     case kBonusColumn: return InventoryTakesEnhancement(*item) ? kComboEditor : kNoEditor;
     case kSizeColumn: return kComboEditor;
     default: return kNoEditor;

@@ -88,11 +88,7 @@ class EntrySource {
     return table ? Take(*table) : nullptr;
   }
   const RGMagicSpecial* Take(const RGMagicSpecials& table) const {
-    if (!ask_) return table.Roll(column_);
-    RGStrings names;
-    table.ListNames(names, column_);
-    int chosen = ChooseFromList(names);
-    return chosen < 0 ? nullptr : table.EntryAt(chosen, column_);
+    return Take(table, [](const RGMagicSpecial&) { return true; });
   }
   // The same, but a user is offered only the entries `offered` passes: a roll
   // may give any entry, which the caller passes over.
@@ -159,11 +155,13 @@ void TakeEntry(RGMagicItem& item, const RGMagicSpecial& entry, int kind, bool wi
   item.kind = kind;
 }
 
-// A specific armor or shield: name, kind, object, bonus, affects and price of its entry.
+// A specific armor, shield or weapon: name, kind, object, bonus, affects and
+// price of its entry (an oathbow's Mighty rating among them). A kind below 0 is
+// the entry's own: the specific weapons mix melee and ranged.
 bool TakeSpecific(const EntrySource& source, const char* tableName, int kind, RGMagicItem& item, CasterLevel& level) {
   const RGMagicSpecial* entry = source.Take(tableName);
   if (!entry) return false;
-  TakeEntry(item, *entry, kind, true);
+  TakeEntry(item, *entry, kind < 0 ? entry->kind : kind, true);
   item.bonus = entry->bonus;
   item.specific = true;
   level.Note(*entry);
@@ -294,14 +292,7 @@ bool MakeWeapon(const EntrySource& source, RGMagicItem& item, CasterLevel& level
   if (!entry) return false;
   if (entry->bonus == 0 && entry->rollAgain == 0) {
     item.SetObjectName("None");
-    const RGMagicSpecial* specific = source.Take("Specific Weapons");
-    if (!specific) return false;
-    // Made as a chosen one is, with what its entry gives (an oathbow's Mighty rating).
-    TakeEntry(item, *specific, specific->kind, true);
-    item.bonus = specific->bonus;
-    item.specific = true;
-    level.Note(*specific);
-    return true;
+    return TakeSpecific(source, "Specific Weapons", -1, item, level);
   }
   int count = 0;
   if (entry->bonus == 0) {
@@ -457,12 +448,7 @@ bool RGMagicTables::PickItem(RGMagicItem& item) const {
                       shield == 0 ? kMagicArmor : kMagicShield, item, level))
       return false;
   } else if (category == kCatWeapons) {
-    const RGMagicSpecial* weapon = choice.Take("Specific Weapons");
-    if (!weapon) return false;
-    TakeEntry(item, *weapon, weapon->kind, true);
-    item.bonus = weapon->bonus;
-    item.specific = true;
-    level.Note(*weapon);
+    if (!TakeSpecific(choice, "Specific Weapons", -1, item, level)) return false;
   } else if (category == kCatScrolls) {
     const RGMagicSpecial* scrollLevel = choice.Take("Scroll Levels");
     if (!scrollLevel) return false;

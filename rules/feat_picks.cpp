@@ -29,6 +29,11 @@ void FeatPickedData::Set(std::string_view featName, std::string_view choice, int
   ClassIndex = classIndex;
 }
 
+bool FeatPickedData::IsTemplate() const {
+  const FeatData* feat = GetFeatData();
+  return feat && feat->ClassSpecial == kFeatTemplate;
+}
+
 const FeatData* FeatPickedData::GetFeatData() const {
   if (!gConfigData) return nullptr;
   const FeatsData& feats = gConfigData->Feats;

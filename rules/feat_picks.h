@@ -40,6 +40,8 @@ class FeatPickedData {
   // The configuration's definition of the feat, looked up by name on the first
   // call and kept (also when there is none).
   const FeatData* GetFeatData() const;
+  // Whether the feat is a template (a skeleton, a half-dragon) by its definition.
+  bool IsTemplate() const;
   // False for virtual picks, picks without a definition, template feats and
   // feats that only carry special qualities or attacks.
   bool IsListedAsFeat() const;

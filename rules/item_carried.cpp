@@ -716,12 +716,22 @@ bool ItemsCarried::TakeAsOtherHead(ItemCarried& item) const {
   return true;
 }
 
+namespace {
+
+// The names once each, in their order: two quarterstaffs are named once.
+std::vector<std::string> DistinctNames(const std::vector<std::string>& names) {
+  std::vector<std::string> distinct;
+  for (const std::string& name : names)
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, name); }))
+      distinct.push_back(name);
+  return distinct;
+}
+
+}  // namespace
+
 std::string ItemsCarried::OtherHeadsText(const std::vector<std::string>& weapons) {
   if (weapons.empty()) return {};
-  std::vector<std::string> names;
-  for (const std::string& weapon : weapons)
-    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return platform::EqualsNoCase(n, weapon); }))
-      names.push_back(weapon);
+  const std::vector<std::string> names = DistinctNames(weapons);
   return "it does not mark the second head of a double weapon, as earlier versions wrote it: a head right after "
          "the first head of the same weapon was read as that weapon's second head (" +
          JoinedWithAnd(names) + "; saved again, the file marks each head)";
@@ -750,7 +760,7 @@ std::string ItemsCarried::LoneHeadsText(const std::vector<std::string>& weapons)
   if (weapons.empty()) return {};
   return "it holds a double weapon of one head, as rules that made the weapon so wrote it: the other head was "
          "added beside it (" +
-         JoinedWithAnd(weapons) + "; saved again, the file keeps it)";
+         JoinedWithAnd(DistinctNames(weapons)) + "; saved again, the file keeps it)";
 }
 
 std::vector<std::string> ItemsCarried::MendAmmunitionPrices() {
@@ -800,6 +810,15 @@ std::vector<std::string> ItemsCarried::MendSpecificMarks() {
     mended.push_back(item.GetDisplayName());
   }
   return mended;
+}
+
+std::vector<std::string> ItemsCarried::MendEarlierItems() {
+  std::vector<std::string> said;
+  // In this order: a specific item known again is priced as its entry before ammunition is.
+  for (std::string line : {SpecificMarksText(MendSpecificMarks()), LoneHeadsText(GiveLoneHeadsTheirOther()),
+                           AmmunitionPricesText(MendAmmunitionPrices())})
+    if (!line.empty()) said.push_back(std::move(line));
+  return said;
 }
 
 std::string ItemsCarried::SpecificMarksText(const std::vector<std::string>& items) {

@@ -190,8 +190,10 @@ class ItemCarried {
   std::optional<RGCoin> Coin;
   int Size = 4;  // Medium
 
- private:
+  // A weapon of a Mighty rating (its object's flag).
   bool IsCompositeBow() const;
+
+ private:
   bool IsSecondHead() const;
   // The facts of a specific item beyond its entry; none for any other item.
   const SpecificArmsFacts* SpecificFacts() const;
@@ -276,6 +278,9 @@ class ItemsCarried {
   std::vector<std::string> MendSpecificMarks();
   // What the user is told of them; empty for none.
   static std::string SpecificMarksText(const std::vector<std::string>& items);
+  // What an earlier version left of the items read, made whole by the three
+  // mends above in the order they need; a line for the user of each that changed something.
+  std::vector<std::string> MendEarlierItems();
 
   int Count() const { return static_cast<int>(Items.size()); }
   bool Empty() const { return Items.empty(); }

@@ -59,8 +59,11 @@ enum ArmorValue : int {
   kArmorSpellFailure = 3,
   kArmorSpeed = 4,  // above 0 when the armour slows its wearer
   kArmorFlags = 6,
-  kArmorClass = 7,  // 0 light, 1 medium, 2 heavy
+  kArmorClass = 7,  // an ArmorCategory
 };
+
+// The armour's category (value kArmorClass of armour).
+enum ArmorCategory : int { kLightArmor = 0, kMediumArmor = 1, kHeavyArmor = 2 };
 
 // A maximum Dexterity bonus this high is no limit (shields, most clothing).
 inline constexpr int kNoDexLimit = 99;

@@ -496,12 +496,7 @@ void RGXMLCharacter::ReadCharacterElement(character& who, xmlNode* element) {
       for (xmlNode* child = e->children; child; child = child->next)
         if (IsSchemaElement(child, "Item", ns)) ReadItem(doc, who, ns, child, otherHeads);
       if (!otherHeads.empty()) LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::OtherHeadsText(otherHeads));
-      if (const std::vector<std::string> marked = who.ItemsCarried.MendSpecificMarks(); !marked.empty())
-        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::SpecificMarksText(marked));
-      if (const std::vector<std::string> made = who.ItemsCarried.GiveLoneHeadsTheirOther(); !made.empty())
-        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::LoneHeadsText(made));
-      if (const std::vector<std::string> repriced = who.ItemsCarried.MendAmmunitionPrices(); !repriced.empty())
-        LoadReport::NoteUncertain(DocumentFile(e), ItemsCarried::AmmunitionPricesText(repriced));
+      for (const std::string& said : who.ItemsCarried.MendEarlierItems()) LoadReport::NoteUncertain(DocumentFile(e), said);
       readItems = true;
     } else if (XmlNameIs(e, "Skills")) {
       for (const xmlNode* child = e->children; child; child = child->next)

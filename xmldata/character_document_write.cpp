@@ -278,10 +278,7 @@ void WriteLanguagesAndFeatures(character& c, xmlNs* ns, xmlNode* parent) {
   }
   // What a template holds out of force is a feature of its own with its mark,
   // which an earlier reader keeps and no sheet lists.
-  for (const RGClassFeature& feature : c.HeldFeatures) {
-    WriteFeature(feature, 0, ns, parent, &feature.Name);
-    MarkOutOfForce(xmlGetLastChild(parent));
-  }
+  for (const RGClassFeature& feature : c.HeldFeatures) MarkOutOfForce(WriteFeature(feature, 0, ns, parent, &feature.Name));
   RGClassFeature granted;
   for (int n = 0; n < 1000 && c.GetFeatSpecialAbility(n, granted, -1); ++n) {
     const std::string display = c.GetFeatureText(granted);

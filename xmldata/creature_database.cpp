@@ -154,21 +154,10 @@ bool RGXMLCreatures::SavedFileHolds(std::string_view name) const {
   return savedNames_.count(platform::FoldCase(name)) > 0;
 }
 
-std::set<std::string> RGXMLCreatures::FoldedNames() const {
-  std::set<std::string> names;
-  xmlNode* root = document_ ? xmlDocGetRootElement(document_.get()) : nullptr;
-  xmlNs* ns = RootNamespace();
-  std::string name;
-  for (xmlNode* child = root ? root->children : nullptr; child; child = child->next)
-    if (IsSchemaElement(child, kCreatureElement, ns) && XmlGetAttr(child, name, "Name"))
-      names.insert(platform::FoldCase(name));
-  return names;
-}
-
 CreatureNamesSaved RGXMLCreatures::TakeNamesSaved() {
   CreatureNamesSaved saved;
   std::set<std::string> before = std::move(savedNames_);
-  savedNames_ = FoldedNames();
+  savedNames_ = Names().FoldedNames();
   std::set<std::string> after = savedNames_;
   for (Rename& r : renames_) {
     before.erase(platform::FoldCase(r.saved));
@@ -198,7 +187,7 @@ void RGXMLCreatures::FreeDocument() {
 void RGXMLCreatures::DocumentReplaced() {
   names_.Clear();
   renames_.clear();
-  savedNames_ = FoldedNames();
+  savedNames_ = Names().FoldedNames();
   unsaved_ = false;
 }
 

@@ -45,6 +45,14 @@ std::size_t CreatureNameIndex::Count(std::string_view name) const {
   return entries ? entries->size() : 0;
 }
 
+std::set<std::string> CreatureNameIndex::FoldedNames() const {
+  std::set<std::string> names;
+  // A removal may leave a name without elements.
+  for (const auto& [folded, entries] : byFoldedName_)
+    if (!entries.empty()) names.insert(folded);
+  return names;
+}
+
 xmlNode* CreatureNameIndex::First(std::string_view name) const {
   const std::vector<Entry>* entries = EntriesOf(name);
   if (!entries) return nullptr;

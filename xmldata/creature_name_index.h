@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,8 @@ class CreatureNameIndex {
   xmlNode* Last(std::string_view name) const;
   // How many elements bear the name, in any case.
   std::size_t Count(std::string_view name) const;
+  // Every name borne by an element, folded.
+  std::set<std::string> FoldedNames() const;
 
   // Keep a built index in step with the document: `element` has just become a
   // child of the root, or is about to stop being one. Elements the index does

@@ -21,7 +21,8 @@ std::string AtLeastOne(int value) { return std::to_string(value > 0 ? value : 1)
 
 }  // namespace
 
-void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent, const std::string* display) {
+xmlNode* WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent,
+                      const std::string* display) {
   xmlNode* node = XmlAddChild(parent, ns, "Feature");
   XmlSetText(node, "Name", feature.Name);
   XmlSetText(node, "Type", std::string(VocabularyWord(kAbilityKindWords, feature.AbilityKind)));
@@ -37,6 +38,7 @@ void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* 
   if (!feature.Notes.Empty()) WriteNotes(feature.Notes, ns, node);
   const std::string shown = display ? *display : feature.GetDisplayName(count);
   if (!shown.empty()) XmlAddTextChild(node, ns, "Display", shown);
+  return node;
 }
 
 int WriteFeatures(const RGClassFeatures& features, xmlNs* ns, xmlNode* parent, const char* elementName) {

@@ -7,9 +7,9 @@
 
 #include "rules/class_features.h"
 
-// Appends one "Feature" element; `count` goes into its display name ("Display",
-// written for stylesheets only), unless the display name is given.
-void WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent,
+// Appends one "Feature" element and returns it; `count` goes into its display
+// name ("Display", written for stylesheets only), unless the display name is given.
+xmlNode* WriteFeature(const RGClassFeature& feature, int count, xmlNs* ns, xmlNode* parent,
                   const std::string* display = nullptr);
 // Appends an element of the given name ("Standard-Features") holding one
 // "Feature" per feature, each with the count of its name over the list; returns

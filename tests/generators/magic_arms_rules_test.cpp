@@ -208,7 +208,7 @@ TEST_F(MagicArmsRulesTest, EveryShippedWeaponTakesOnlyTheAbilitiesTheRulesAllowI
       }
     }
   }
-  EXPECT_GT(held, 70);
+  EXPECT_EQ(held, 73) << "the entries of the three weapon tables";
 }
 
 // Magic arms take three times their enhancement bonus as caster level, or an

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,19 +28,8 @@ class EarlierReleaseFilesTest : public ShippedCharacterFilesTest {
   void SaveAndRead(character& c, bool document, character& into, bool earlier = false) {
     const std::string path = TempPath(document ? "earlier.xml" : "earlier.ch5").string();
     ASSERT_TRUE(Save(c, document, path));
-    if (earlier) {
-      const std::string text = ReadBytes(path);
-      std::ofstream(path, std::ios::binary | std::ios::trunc)
-          << std::regex_replace(text, std::regex(R"( (In-Force|Shown)="[^"]*")"), "");
-    }
+    if (earlier) AsAnEarlierReleaseWroteIt(path);
     Read(document, path, into);
-  }
-
-  static Strings Features(character& c) {
-    Strings features;
-    std::string text;
-    for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) features.push_back(text);
-    return features;
   }
 };
 
@@ -62,7 +49,7 @@ TEST_F(EarlierReleaseFilesTest, ASkeletonRogueOfTheReleaseBeforeGetsTheTemplates
     SCOPED_TRACE(document ? "a document" : "a text file");
     character rogue = ShippedHumanRolled("Rogue", {12, 18, 12, 12, 10, 10}, {6, 4, 3, 5, 2, 6});
     ASSERT_TRUE(rogue.TakeFeat("Improved Initiative", "None", {}));
-    ASSERT_EQ(Features(rogue), rogueFeatures);
+    ASSERT_EQ(ListedFeatures(rogue), rogueFeatures);
     ASSERT_EQ(rogue.GetInitiative(), 4 + 4);
     ui.answers = {platform::IDNO};
     ASSERT_TRUE(rogue.TakeTemplate("Skeleton"));
@@ -74,13 +61,13 @@ TEST_F(EarlierReleaseFilesTest, ASkeletonRogueOfTheReleaseBeforeGetsTheTemplates
       rogue.ClassFeatures.Add(held);
     }
     rogue.HeldFeatures.Clear();
-    ASSERT_EQ(Features(rogue), (Strings{"Trapfinding", "Evasion", "Trap Sense +2", "Uncanny Dodge"}));
+    ASSERT_EQ(ListedFeatures(rogue), (Strings{"Trapfinding", "Evasion", "Trap Sense +2", "Uncanny Dodge"}));
     ASSERT_EQ(rogue.GetInitiative(), 5);
 
     character back("Loaded Character");
     SaveAndRead(rogue, document, back, true);
     EXPECT_EQ(back.GetInitiative(), 9);
-    EXPECT_TRUE(Features(back).empty());
+    EXPECT_TRUE(ListedFeatures(back).empty());
     const std::string statblock = back.EvaluateKeyword("SpecialQualities").value_or("");
     for (const char* gone : {"Trapfinding", "Evasion", "Trap Sense", "Uncanny Dodge"})
       EXPECT_EQ(statblock.find(gone), std::string::npos) << gone;
@@ -93,7 +80,7 @@ TEST_F(EarlierReleaseFilesTest, ASkeletonRogueOfTheReleaseBeforeGetsTheTemplates
                        "the feature \"Trap Sense\" of Rogue level 6, which a template takes: held out of force"}));
 
     ASSERT_TRUE(back.RemoveFeatWithDependents("Skeleton"));
-    EXPECT_EQ(Features(back), rogueFeatures);
+    EXPECT_EQ(ListedFeatures(back), rogueFeatures);
     EXPECT_EQ(back.GetInitiative(), 4 + 4);
   }
 }
@@ -134,14 +121,14 @@ TEST_F(EarlierReleaseFilesTest, AReadGivesNoFeatureHeldUnderAnotherNameOfTheSame
     character barbarian = ShippedHuman("Barbarian", 1, 10);
     int maxDex = 0, check = 0;
     ASSERT_EQ(barbarian.GetSpeed(maxDex, check), 40);
-    const Strings features = Features(barbarian);
+    const Strings features = ListedFeatures(barbarian);
     ASSERT_NE(std::find(features.begin(), features.end(), "Fast Movement"), features.end());
     class_data& rules = gConfigData->Classes[static_cast<std::size_t>(barbarian.CurrentClass)];
     for (RGClassFeature& definition : rules.Features.Items)
       if (definition.Name == "Fast Movement") definition.Name = "Fast Movement (Ex)";
     character back("Loaded Character");
     SaveAndRead(barbarian, document, back);
-    EXPECT_EQ(Features(back), features);
+    EXPECT_EQ(ListedFeatures(back), features);
     EXPECT_EQ(back.GetSpeed(maxDex, check), 40);
     EXPECT_TRUE(back.BroughtUpToDate.empty());
   }

@@ -4,7 +4,10 @@
 // text file, and read into a new character after the rules are read again.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "character/character.h"
 #include "charsheet/character_exports.h"
@@ -13,6 +16,24 @@
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
+
+// The features a character lists, as the sheets list them.
+inline std::vector<std::string> ListedFeatures(character& c) {
+  std::vector<std::string> features;
+  std::string text;
+  for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) features.push_back(text);
+  return features;
+}
+
+// Takes out of a character file the marks this release writes and an earlier
+// one did not, as an earlier release saving it again leaves the file.
+inline void AsAnEarlierReleaseWroteIt(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      << std::regex_replace(text, std::regex(R"( (In-Force|Shown)="[^"]*")"), "");
+}
 
 class ShippedCharacterFilesTest : public VellumarTest {
  protected:

@@ -52,8 +52,7 @@ void PrintTo(const Chosen& c, std::ostream* os) {
 
 Chosen ChosenOf(character& c) {
   Chosen chosen;
-  std::string text;
-  for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) chosen.features.push_back(text);
+  chosen.features = ListedFeatures(c);
   chosen.feats = c.ListedFeatTexts();
   for (const std::string& school : kSchools) {
     if (c.TotalAffectsFor(school, kAffectSchoolBarred) > 0) chosen.schoolsGivenUp.push_back(school);
@@ -290,7 +289,7 @@ TEST_F(TemplateHeldChoicesTest, WhatATemplateHoldsIsInTheElementsAnEarlierReader
     EXPECT_TRUE(marked("Feature", feature)) << feature;
 
   // Saved again by a release that knows no mark.
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << std::regex_replace(written, std::regex(" In-Force=\"No\""), "");
+  AsAnEarlierReleaseWroteIt(path);
   character back("Loaded Character");
   Read(true, path, back);
   EXPECT_TRUE(ChosenOf(back).features.empty());

@@ -18,6 +18,7 @@
 #include "rules/config_data.h"
 #include "tests/support/shipped_rules.h"
 #include "tests/support/vellumar_test.h"
+#include "tests/xmldata/shipped_character_files_fixture.h"
 #include "xmldata/character_document.h"
 #include "xmldata/xml_config.h"
 #include "xmldata/xml_globals.h"
@@ -123,14 +124,6 @@ TEST_F(TemplatedCharacterFilesTest, ATemplateAndTheCharacterBeforeItComeBackFrom
       EXPECT_EQ(again.GetCharacterLevel(true), 8);
     }
   }
-}
-
-// The features a character lists, as the sheets list them.
-std::vector<std::string> ListedFeatures(character& c) {
-  std::vector<std::string> features;
-  std::string text;
-  for (int n = 0; c.GetClassFeatureText(n, false, -1, text); ++n) features.push_back(text);
-  return features;
 }
 
 // A human rogue 6 made a skeleton or a zombie loses its sneak attack, its other
