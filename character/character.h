@@ -796,6 +796,10 @@ class character : public CharacterRecord,
   // off hand's of two weapons: dual-wielded there, or carried there beside a
   // weapon in the main hand.
   bool StrikesAsOffHand(int position, int equipState) const;
+  // The equip state a single attack with the weapon at the position is made in:
+  // both hands on a weapon gripped so, else the main hand, without the penalties
+  // of two weapons; -1 (as its role has it) for a natural weapon.
+  int SingleAttackState(int position) const;
   int GetWeaponEnhancementBonus(int position);
   // Equip state -1 is the item's own, where a natural weapon strikes as its role
   // has it; 0 for anything but a weapon. A monster fights with the weapons of its

@@ -101,6 +101,12 @@ bool character::SwungInBothHands(int position, int equipState) {
   return NeedsTwoHands(position) && !CanWieldOneHanded(position);
 }
 
+int character::SingleAttackState(int position) const {
+  const ItemCarried* item = CarriedAt(position);
+  if (item && item->Object && item->Object->IsNaturalAttack()) return -1;
+  return item && item->EquipState == kEquipTwoHands ? kEquipTwoHands : kEquipMainHand;
+}
+
 void character::RegripWeapon(int position) {
   const Obj_Data* weapon = WeaponAt(position);
   if (!weapon || HandsNotNeededFor(*weapon)) return;

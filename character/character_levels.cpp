@@ -154,6 +154,8 @@ int character::LevelIntelligenceModifier(int level) {
 // given what the file shows it spent and has left: its modifier is the one
 // nearest today's (less the increases of later levels) that gives as much. When
 // none does (the rules changed since), it is that nearest modifier itself.
+// Such a file was saved when the first class level gave four times its points,
+// racial dice or not: its level 0 is matched so.
 int character::ReadLevelIntelligenceModifier(int level) {
   constexpr int kSearch = 30;
   const ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
@@ -166,7 +168,7 @@ int character::ReadLevelIntelligenceModifier(int level) {
   const long long shown = static_cast<long long>(entry.SkillPoints) + SkillsPicked.PointsAtLevel(*this, level);
   for (int distance = 0; distance <= kSearch; ++distance)
     for (const long long m : {derived - distance, derived + distance})
-      if (SkillPointsWithModifier(entry.ClassIndex, IsFirstHitDie(level), m) == shown) return ClampToInt(m);
+      if (SkillPointsWithModifier(entry.ClassIndex, level == 0, m) == shown) return ClampToInt(m);
   return ClampToInt(derived);
 }
 

@@ -51,7 +51,7 @@ std::string character::GetIterativeAttackText(int position, int equipState) {
     return SignedText(GetWeaponAttackBonus(position, equipState));
   // A character of single actions makes its one attack as a single attack is made.
   if (TakesSingleActionsOnly())
-    return SignedText(GetWeaponAttackBonus(position, equipState == -1 ? kEquipMainHand : equipState));
+    return SignedText(GetWeaponAttackBonus(position, equipState == -1 ? SingleAttackState(position) : equipState));
   const int total = GetWeaponAttackBonus(position, equipState);
   std::string text;
   if (StrikesAsOffHand(position, equipState)) {

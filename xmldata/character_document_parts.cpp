@@ -21,13 +21,8 @@ namespace {
 void WriteWeaponTexts(character& c, const Obj_Data& weapon, int position, xmlNs* ns, xmlNode* display) {
   const int flags = weapon.SpecialFlags();
   const bool ammunition = (flags & kFlagAmmunition) != 0;
-  // A single attack is made in the main hand, without the penalties of two
-  // weapons, or with both hands on a weapon gripped so; the full attack is made
-  // as the item is carried. A natural weapon strikes as its role has it in either.
-  const int held = c.ItemsCarried[static_cast<std::size_t>(position)].EquipState;
-  const int attack = c.GetWeaponAttackBonus(position, weapon.IsNaturalAttack() ? -1
-                                                      : held == kEquipTwoHands ? kEquipTwoHands
-                                                                               : kEquipMainHand);
+  // The single attack is made as one is; the full attack as the item is carried.
+  const int attack = c.GetWeaponAttackBonus(position, c.SingleAttackState(position));
   const int enhancement = c.GetWeaponEnhancementBonus(position);
   XmlAddTextChild(display, ns, "Attack-Text", SignedText(ammunition ? enhancement : attack));
   XmlAddTextChild(display, ns, "Full-Attack-Text",

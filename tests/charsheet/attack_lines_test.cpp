@@ -330,20 +330,42 @@ TEST_F(AttackLinesTest, AGreatswordCarriedBesideALongswordDealsItsTwoHandedDamag
             (std::vector<std::string>{"Greatsword", "+12/+7", "2d6+6"}));
 }
 
-// A human fighter 1 (martial weapons) with Str 10 swings a bastard sword in both
-// hands as a martial weapon: base attack +1 for 1d10, the one attack and the full
-// attack alike, and with a buckler strapped on, 1 less for the arm it takes.
+// A human fighter 1 (martial weapons) swings a bastard sword in both hands as a
+// martial weapon: with Str 10, base attack +1 for 1d10, the one attack and the
+// full attack alike, and with a buckler strapped on, 1 less for the arm it takes.
+// One of single actions (a zombie) with Str 14 (+2) attacks once, +1 + 2 = +3,
+// for 1d10 and half again its Strength bonus, +3, in every line.
 TEST_F(AttackLinesTest, ABastardSwordInBothHandsIsAMartialWeaponInEveryLine) {
-  for (const bool buckler : {false, true}) {
-    SCOPED_TRACE(buckler ? "with a buckler" : "without");
+  const struct {
+    const char* what;
+    int strength;
+    bool buckler, singleActions;
+    const char *bonus, *damage;
+  } cases[] = {
+      {"without", 10, false, false, "+1", "1d10"},
+      {"with a buckler", 10, true, false, "+0", "1d10"},
+      {"of single actions", 14, false, true, "+3", "1d10+3"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
     character c("Brand");
-    Make(c, "Human", {10, 10, 12, 10, 10, 10}, "Fighter", 1);
+    Make(c, "Human", {k.strength, 10, 12, 10, 10, 10}, "Fighter", 1);
+    if (k.singleActions) c.Race.Features.Add(RGClassFeature("Single actions only"));
     Buy(c, "Bastard Sword", kEquipTwoHands);
-    if (buckler) Buy(c, "Buckler", kEquipShield);
+    if (k.buckler) Buy(c, "Buckler", kEquipShield);
     const Outputs o = OutputsOf(c);
-    const std::string line = std::string("Bastard Sword ") + (buckler ? "+0" : "+1") + " melee (1d10, 19-20(x2))";
+    const std::string line = std::string("Bastard Sword ") + k.bonus + " melee (" + k.damage + ", 19-20(x2))";
     EXPECT_EQ(o.attack, line);
     EXPECT_EQ(o.fullAttack, line);
+    ASSERT_FALSE(o.weapons.empty());
+    EXPECT_EQ((std::vector<std::string>{o.weapons[0][1], o.weapons[0][2], o.weapons[0][3]}),
+              (std::vector<std::string>{k.bonus, k.bonus, k.damage}));
+    EXPECT_NE(o.rtf.find(std::string("Bastard Sword ") + k.bonus + " (" + k.damage + " 19-20(x2))"),
+              std::string::npos)
+        << o.rtf;
+    const std::vector<std::string> printed = PrintedWeaponRow(c, 0);
+    ASSERT_GE(printed.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>{printed[1], printed[2]}), (std::vector<std::string>{k.bonus, k.damage}));
   }
 }
 

@@ -6,6 +6,8 @@
 // the rules allow, and the read says each change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,13 @@ class EarlierCreatureCharacterFilesTest : public ShippedCreaturesFixture {
     c.SkillsPicked.Items.push_back(pick);
   }
 
-  // The character saved in the form and read into a new one.
+  std::filesystem::path SavedPath(bool document) const {
+    return TempPath(std::string("earlier") + (document ? ".xml" : ".ch5"));
+  }
+
+  // The character saved in the form (at SavedPath) and read into a new one.
   void SaveAndRead(character& c, bool document, character& back) {
-    const std::string path = TempPath(std::string("earlier") + (document ? ".xml" : ".ch5")).string();
+    const std::string path = SavedPath(document).string();
     ASSERT_TRUE(document ? WriteCharacterDocument(c, path) : c.SaveCharacterFile(path));
     if (document) {
       ASSERT_EQ(gXmlConfig.LoadAndClassify(path), kXmlCharacter);
@@ -172,25 +178,42 @@ TEST_F(EarlierCreatureCharacterFilesTest, RanksBeyondTheMostOfTheClassLevelsGo) 
 // A gnoll keeps its racial dice; the earlier version gave its first fighter
 // level (2 - 1) x 4 skill points where the SRD gives 2 - 1 = 1, the racial dice
 // having taken the four times: the ranks bought there beyond it go, and the
-// read says which.
+// read says which. A file older still kept no Intelligence of its levels; it
+// too was saved when the first class level gave four times, so its 4 points
+// show Int -1, not the +2 that 2 + 2 = 4 once would make of them.
 TEST_F(EarlierCreatureCharacterFilesTest, AGnollsFirstFighterLevelGivesItsSkillPointsOnce) {
   for (const bool document : {true, false}) {
-    SCOPED_TRACE(document ? "document" : "text file");
-    character c = CreatureCharacter("Gnoll", {5, 6}, "Fighter", 10, {}, 1);
-    BuyRanks(c, "Climb", 0, 4.0f);
-    c.ClassLevels[0].SkillPoints = 0;
-    character back("Loaded Character");
-    SaveAndRead(c, document, back);
-    EXPECT_EQ(back.BroughtUpToDate,
-              (std::vector<std::string>{"the skill points of level 1: the racial hit dice of Gnoll took the first "
-                                        "level's four times, so it gives 1, not 4; of the ranks bought there, "
-                                        "Climb 4 is 1",
-                                        "what the race Gnoll gives a character: Strength +4, Constitution +2, "
-                                        "Intelligence -2, Charisma -2, level adjustment +1"}));
-    EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Climb"), false), 1.0f);
-    EXPECT_EQ(back.GetLevelSkillPointsLeft(0), 0);
-    // Its racial dice as rolled: 5 + 6 + 2 x 1, and fighter 1's 10 + 1.
-    EXPECT_EQ(back.HitPoints, 24);
-    EXPECT_EQ(back.GetCharacterLevel(true), 4);
+    for (const bool keptIntelligence : {true, false}) {
+      SCOPED_TRACE(std::string(document ? "document" : "text file") +
+                   (keptIntelligence ? "" : " without the levels' Intelligence"));
+      character c = CreatureCharacter("Gnoll", {5, 6}, "Fighter", 10, {}, 1);
+      BuyRanks(c, "Climb", 0, 4.0f);
+      c.ClassLevels[0].SkillPoints = 0;
+      if (!keptIntelligence) c.ClassLevels[0].IntelligenceModifier.reset();
+      character back("Loaded Character");
+      SaveAndRead(c, document, back);
+      if (!keptIntelligence) {
+        // The file holds neither the document's attribute nor the text file's third number of a level.
+        const std::string bytes = ReadBytes(SavedPath(document));
+        const std::size_t from = document ? 0 : bytes.find("<levels>");
+        const std::size_t to = document ? bytes.size() : bytes.find("<\\levels>");
+        ASSERT_LT(from, to);
+        EXPECT_FALSE(std::regex_search(bytes.substr(from, to - from),
+                                       std::regex(document ? "Intelligence-Modifier" : "^-?[0-9]+ -?[0-9]+ -?[0-9]+",
+                                                  std::regex::multiline)));
+      }
+      EXPECT_EQ(back.BroughtUpToDate,
+                (std::vector<std::string>{"the skill points of level 1: the racial hit dice of Gnoll took the first "
+                                          "level's four times, so it gives 1, not 4; of the ranks bought there, "
+                                          "Climb 4 is 1",
+                                          "what the race Gnoll gives a character: Strength +4, Constitution +2, "
+                                          "Intelligence -2, Charisma -2, level adjustment +1"}));
+      EXPECT_EQ(back.GetSkillRanks(gConfigData->FindSkill("Climb"), false), 1.0f);
+      EXPECT_EQ(back.GetLevelSkillPointsLeft(0), 0);
+      // Its racial dice as rolled: 5 + 6 + 2 x 1, and fighter 1's 10 + 1.
+      EXPECT_EQ(back.HitPoints, 24);
+      EXPECT_EQ(back.GetCharacterLevel(true), 4);
+      EXPECT_EQ(back.ClassLevels[0].IntelligenceModifier, -1);
+    }
   }
 }
