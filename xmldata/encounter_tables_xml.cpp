@@ -218,10 +218,11 @@ int RenameMonsterLines(xmlNode* node, const std::vector<std::pair<std::string, s
   int renamed = 0;
   for (xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    std::string name;
-    if (XmlNameIs(child, "Monster") && XmlGetAttr(child, name, "Name")) {
+    MonsterData line;  // its name read, to tell a line not yet chosen, which names no creature
+    if (XmlNameIs(child, "Monster") && XmlGetAttr(child, line.name, "Name")) {
+      if (line.IsUnchosen()) continue;
       for (const auto& [from, to] : renames)
-        if (platform::EqualsNoCase(name, from)) {
+        if (platform::EqualsNoCase(line.name, from)) {
           XmlSetText(child, "Name", CutToField(to, MonsterData::kNameWidth));
           // The creature a rolled line keeps is the renamed one.
           for (xmlNode* kept = child->children; kept; kept = kept->next)
@@ -245,9 +246,9 @@ int RemoveMonsterLines(xmlNode* node, const std::vector<std::string>& names) {
   int removed = 0;
   for (xmlNode* child = node ? node->children : nullptr; child;) {
     xmlNode* next = child->next;
-    std::string name;
+    MonsterData line;  // its name read, to tell a line not yet chosen, which names no creature
     if (child->type == XML_ELEMENT_NODE && XmlNameIs(child, "Monster")) {
-      if (XmlGetAttr(child, name, "Name") && NamedAmong(names, name)) {
+      if (XmlGetAttr(child, line.name, "Name") && !line.IsUnchosen() && NamedAmong(names, line.name)) {
         // The line's indentation goes with it.
         if (child->prev && child->prev->type == XML_TEXT_NODE && xmlIsBlankNode(child->prev)) {
           const XmlNodePtr blank(child->prev);

@@ -319,6 +319,54 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepAllElseOfTheirEncounters) {
   InstallCreatureDatabase(nullptr);
 }
 
+// A line not yet chosen names no creature: the creature file saved with a
+// creature of its name (a new creature's) renamed or deleted leaves it in the
+// tables on disk, as in those in memory.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesNotYetChosen) {
+  struct Case {
+    const char* what;
+    void (*change)(RGXMLCreatures&);
+  };
+  const Case cases[] = {
+      {"renamed",
+       [](RGXMLCreatures& creatures) {
+         creatures.NoteRename("New Monster", "Owlbear");
+         RenameCreatureReferences(*gConfigData, "New Monster", "Owlbear");
+         ASSERT_TRUE(creatures.SelectByName("New Monster"));
+         creatures.CurrentCreature()->stats->name = "Owlbear";
+         creatures.CurrentCreature()->changed = true;
+         creatures.CommitCurrent();
+       }},
+      {"deleted",
+       [](RGXMLCreatures& creatures) {
+         ASSERT_TRUE(creatures.SelectByName("New Monster"));
+         ASSERT_EQ(creatures.DeleteCurrent(), 1);
+         const std::string saved = "New Monster";
+         RemoveCreatureReferences(*gConfigData, "New Monster", &saved);
+       }},
+  };
+  for (const Case& c : cases) {
+    FreshConfig();  // whose files know no tables file written before
+    RGXMLCreatures& creatures = SavedCreatures({"New Monster", "Wolf"});
+    RGEncounterTable den;
+    den.name = "Den";
+    EncounterData& entry = den.AddDefaultEntry();
+    entry.AddNewMonster();
+    entry.AddNewMonster().name = "Wolf";
+    gConfigData->EncounterTables = {den};
+    const std::vector<fs::path> files = WriteTablesFiles();
+    c.change(creatures);
+    ASSERT_TRUE(creatures.Save());
+    ASSERT_TRUE(TakeCreatureFileSaveToTables(creatures.TakeNamesSaved()));
+    const std::vector<MonsterData>& lines = gConfigData->EncounterTables[0].entries[0].monsters;
+    ASSERT_EQ(lines.size(), 2u) << c.what;
+    EXPECT_TRUE(lines[0].IsUnchosen()) << c.what;
+    for (const fs::path& file : files)
+      EXPECT_EQ(LinesIn(file), (std::vector<std::string>{"New Monster", "Wolf"})) << c.what << ": " << file;
+  }
+  InstallCreatureDatabase(nullptr);
+}
+
 TEST_F(EncounterTablesXmlTest, TablesRoundTripToEqualState) {
   AddSampleTables();
   const fs::path first = TempPath("first.xml");
