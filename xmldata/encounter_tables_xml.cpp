@@ -1,6 +1,7 @@
 #include "xmldata/encounter_tables_xml.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,38 +32,49 @@ bool NamesAddedCreature(ICreatureSource& source, const MonsterData& line) {
   return !line.IsUnchosen() && source.AddedSinceSaved(line.name);
 }
 
-// Whether the table on disk differs from the one in memory by the creatures
-// the creature file on disk holds: renamed, added or deleted since it was saved.
-bool DiffersOnDisk(ICreatureSource& source, const RGEncounterTable& table) {
-  for (const EncounterData& entry : table.entries) {
-    if (!entry.takenLines.empty()) return true;
-    for (const MonsterData& line : entry.monsters)
-      if (source.SavedName(line.name) != line.name || NamesAddedCreature(source, line)) return true;
-  }
-  return false;
-}
-
-// The table as the tables on disk hold it: a creature named as the creature
-// file on disk names it, a line of a creature added since left out, and a line
-// of a creature deleted since back at its place.
-RGEncounterTable TableOnDisk(ICreatureSource& source, const RGEncounterTable& table) {
-  RGEncounterTable saved = table;
-  for (EncounterData& entry : saved.entries) {
-    std::vector<MonsterData> lines;
-    for (MonsterData& line : entry.monsters) {
-      if (NamesAddedCreature(source, line)) continue;
-      line.name = source.SavedName(line.name);
-      lines.push_back(std::move(line));
-    }
-    // Put back in the reverse order they were taken, each where it was.
-    for (auto taken = entry.takenLines.rbegin(); taken != entry.takenLines.rend(); ++taken)
+// The monster lines of an encounter as the tables on disk hold them, naming
+// creatures as the creature file on disk does: a line of a creature added since
+// it was saved left out, one of a creature deleted since back at its place, a
+// renamed creature under its saved name. A line alike there is the line in
+// memory itself, so that the hit points rolled while it is written stay with it.
+class LinesOnDisk {
+ public:
+  LinesOnDisk(ICreatureSource& source, const EncounterData& encounter) {
+    struct Line {
+      const MonsterData* line;
+      bool taken;
+    };
+    std::vector<Line> all;
+    for (const MonsterData& line : encounter.monsters) all.push_back({&line, false});
+    // Put back in the reverse order they were taken, each where it was: a place
+    // counts the lines of creatures added since, so those go only afterwards.
+    for (auto taken = encounter.takenLines.rbegin(); taken != encounter.takenLines.rend(); ++taken)
       if (source.SavedFileHolds(taken->line.name))
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(taken->place, lines.size())), taken->line);
-    entry.monsters = std::move(lines);
-    entry.takenLines.clear();
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(std::min(taken->place, all.size())),
+                   {&taken->line, true});
+    for (const auto& [line, taken] : all) {
+      // A taken line keeps the name the file on disk holds already.
+      if (taken) {
+        lines_.push_back(line);
+        continue;
+      }
+      if (NamesAddedCreature(source, *line)) continue;
+      std::string saved = source.SavedName(line->name);
+      if (saved == line->name) {
+        lines_.push_back(line);
+        continue;
+      }
+      MonsterData& renamed = renamed_.emplace_back(*line);
+      renamed.name = std::move(saved);
+      lines_.push_back(&renamed);
+    }
   }
-  return saved;
-}
+  const std::vector<const MonsterData*>& Lines() const { return lines_; }
+
+ private:
+  std::deque<MonsterData> renamed_;  // a deque, so that the lines pointing into it stay valid
+  std::vector<const MonsterData*> lines_;
+};
 
 }  // namespace
 
@@ -71,13 +83,10 @@ bool RGXMLEncounterTables::Write() {
   xmlNs* ns = nullptr;
   xmlNode* root = NewSchemaRoot(doc.get(), "Encounters", false, &ns);
   ICreatureSource* creatures = LoadedCreatureSource();
+  // The tables on disk name only creatures the creature file on disk holds,
+  // as it names them, until that file is saved (TakeCreatureFileSaveToTables).
   if (gConfigData)
-    for (const RGEncounterTable& table : gConfigData->EncounterTables) {
-      // The tables on disk name only creatures the creature file on disk holds,
-      // as it names them, until that file is saved (TakeCreatureFileSaveToTables).
-      if (creatures && DiffersOnDisk(*creatures, table)) WriteTable(TableOnDisk(*creatures, table), ns, root);
-      else WriteTable(table, ns, root);
-    }
+    for (const RGEncounterTable& table : gConfigData->EncounterTables) WriteTable(table, ns, root, creatures);
   document_ = std::move(doc);
   return Save();
 }
@@ -111,7 +120,8 @@ void ReadEncounterTableIntoConfig(xmlDoc* doc, xmlNs* ns, xmlNode* element) {
   if (!gConfigData->FindEncounterTable(table.name)) gConfigData->EncounterTables.push_back(std::move(table));
 }
 
-void RGXMLEncounterTables::WriteTable(const RGEncounterTable& table, xmlNs* ns, xmlNode* parent) {
+void RGXMLEncounterTables::WriteTable(const RGEncounterTable& table, xmlNs* ns, xmlNode* parent,
+                                      ICreatureSource* onDisk) {
   xmlNode* node = XmlAddChild(parent, ns, "Encounter-Table");
   XmlSetText(node, "Name", CutToField(table.name, RGEncounterTable::kNameWidth));
   XmlSetInt(node, "EL", table.encounterLevel);
@@ -119,7 +129,7 @@ void RGXMLEncounterTables::WriteTable(const RGEncounterTable& table, xmlNs* ns, 
   XmlSetInt(node, "MinCR", table.minCR);
   XmlSetInt(node, "MaxCR", table.maxCR);
   for (const RGClimateTerrain& entry : table.environment.Entries) WriteClimateTerrain(entry, ns, node);
-  for (const EncounterData& encounter : table.entries) WriteEncounter(encounter, ns, node);
+  for (const EncounterData& encounter : table.entries) WriteEncounter(encounter, ns, node, onDisk);
 }
 
 void RGXMLEncounterTables::ReadTable(xmlDoc* doc, RGEncounterTable& table, xmlNs* ns, xmlNode* element) {
@@ -146,7 +156,8 @@ void RGXMLEncounterTables::ReadTable(xmlDoc* doc, RGEncounterTable& table, xmlNs
   }
 }
 
-void RGXMLEncounterTables::WriteEncounter(const EncounterData& encounter, xmlNs* ns, xmlNode* parent) {
+void RGXMLEncounterTables::WriteEncounter(const EncounterData& encounter, xmlNs* ns, xmlNode* parent,
+                                          ICreatureSource* onDisk) {
   xmlNode* node = XmlAddChild(parent, ns, "Encounter");
   XmlSetInt(node, "EL", encounter.encounterLevel);
   XmlSetInt(node, "Weight", encounter.weight);
@@ -161,7 +172,12 @@ void RGXMLEncounterTables::WriteEncounter(const EncounterData& encounter, xmlNs*
     XmlAddTextChild(node, ns, "Notes", text);
   }
   WriteCharacterCollection(encounter.characterLists, ns, node);
-  for (const MonsterData& monster : encounter.monsters) WriteMonster(monster, ns, node, encounter.rolled);
+  if (onDisk) {
+    const LinesOnDisk lines(*onDisk, encounter);
+    for (const MonsterData* monster : lines.Lines()) WriteMonster(*monster, ns, node, encounter.rolled);
+  } else {
+    for (const MonsterData& monster : encounter.monsters) WriteMonster(monster, ns, node, encounter.rolled);
+  }
   if (encounter.treasure && encounter.treasure->generated) WriteTreasure(*encounter.treasure, ns, node);
 }
 
@@ -202,10 +218,11 @@ int RenameMonsterLines(xmlNode* node, const std::vector<std::pair<std::string, s
   int renamed = 0;
   for (xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    std::string name;
-    if (XmlNameIs(child, "Monster") && XmlGetAttr(child, name, "Name")) {
+    MonsterData line;  // its name read, to tell a line not yet chosen, which names no creature
+    if (XmlNameIs(child, "Monster") && XmlGetAttr(child, line.name, "Name")) {
+      if (line.IsUnchosen()) continue;
       for (const auto& [from, to] : renames)
-        if (platform::EqualsNoCase(name, from)) {
+        if (platform::EqualsNoCase(line.name, from)) {
           XmlSetText(child, "Name", CutToField(to, MonsterData::kNameWidth));
           // The creature a rolled line keeps is the renamed one.
           for (xmlNode* kept = child->children; kept; kept = kept->next)
@@ -229,9 +246,9 @@ int RemoveMonsterLines(xmlNode* node, const std::vector<std::string>& names) {
   int removed = 0;
   for (xmlNode* child = node ? node->children : nullptr; child;) {
     xmlNode* next = child->next;
-    std::string name;
+    MonsterData line;  // its name read, to tell a line not yet chosen, which names no creature
     if (child->type == XML_ELEMENT_NODE && XmlNameIs(child, "Monster")) {
-      if (XmlGetAttr(child, name, "Name") && NamedAmong(names, name)) {
+      if (XmlGetAttr(child, line.name, "Name") && !line.IsUnchosen() && NamedAmong(names, line.name)) {
         // The line's indentation goes with it.
         if (child->prev && child->prev->type == XML_TEXT_NODE && xmlIsBlankNode(child->prev)) {
           const XmlNodePtr blank(child->prev);

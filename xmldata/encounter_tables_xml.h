@@ -31,11 +31,17 @@ class RGXMLEncounterTables : public RGXMLClass {
 
   // These use no state of the object, so the configuration reader, campaigns
   // and dungeons call them while no tables document is open.
-  static void WriteTable(const RGEncounterTable& table, xmlNs* ns, xmlNode* parent);
+  // Given `onDisk`, the open creature file, the monster lines name creatures as
+  // its file on disk does until it is saved (a renamed creature by its saved
+  // name, an added one left out, a deleted one's lines back at their places);
+  // all else of each encounter is written as it is in memory.
+  static void WriteTable(const RGEncounterTable& table, xmlNs* ns, xmlNode* parent,
+                         ICreatureSource* onDisk = nullptr);
   static void ReadTable(xmlDoc* doc, RGEncounterTable& table, xmlNs* ns, xmlNode* element);
   // "Encounter" with its notes (paragraph marks and LF line ends), characters,
   // monster lines and, when present, treasure.
-  static void WriteEncounter(const EncounterData& encounter, xmlNs* ns, xmlNode* parent);
+  static void WriteEncounter(const EncounterData& encounter, xmlNs* ns, xmlNode* parent,
+                             ICreatureSource* onDisk = nullptr);
   // Notes are taken as stored; treasure read is marked present.
   static void ReadEncounter(xmlDoc* doc, EncounterData& encounter, xmlNs* ns, xmlNode* element);
   static int CountEncounters(xmlNs* ns, xmlNode* element);

@@ -3,6 +3,7 @@
 // damaged input reported.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -250,6 +251,119 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk)
   EXPECT_FALSE(TakeCreatureFileSaveToTables(back));
   EXPECT_EQ(Text(tables), theirs);
   EXPECT_NE(Text(copy).find("<vmxml:Monster Name=\"Wolf\""), std::string::npos);
+  InstallCreatureDatabase(nullptr);
+}
+
+// However the tables on disk differ from those in memory (a creature renamed,
+// added or deleted and the creature file not saved yet), each encounter is
+// written whole, its character lists too; a deleted creature's line goes back
+// at its place, lines of a creature added ahead of it or not.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepAllElseOfTheirEncounters) {
+  const auto deleteBat = [](RGXMLCreatures& creatures) {
+    ASSERT_TRUE(creatures.SelectByName("Bat"));
+    ASSERT_EQ(creatures.DeleteCurrent(), 1);
+    const std::string bat = "Bat";
+    RemoveCreatureReferences(*gConfigData, "Bat", &bat);
+  };
+  // An owlbear made in memory, its line first.
+  const auto addOwlbear = [](RGXMLCreatures& creatures) {
+    ASSERT_EQ(creatures.NewCreature(), 1);
+    creatures.NoteRename("New Monster", "Owlbear");
+    creatures.CurrentCreature()->stats->name = "Owlbear";
+    creatures.CurrentCreature()->changed = true;
+    creatures.CommitCurrent();
+    std::vector<MonsterData>& lines = gConfigData->EncounterTables[0].entries[0].monsters;
+    lines.insert(lines.begin(), lines.front())->name = "Owlbear";
+  };
+  struct Case {
+    const char* what;
+    std::function<void(RGXMLCreatures&)> change;
+  };
+  const Case cases[] = {
+      {"renamed",
+       [](RGXMLCreatures& creatures) {
+         creatures.NoteRename("Wolf", "Grey Wolf");
+         RenameCreatureReferences(*gConfigData, "Wolf", "Grey Wolf");
+         ASSERT_TRUE(creatures.SelectByName("Wolf"));
+         creatures.CurrentCreature()->stats->name = "Grey Wolf";
+         creatures.CurrentCreature()->changed = true;
+         creatures.CommitCurrent();
+       }},
+      {"deleted", deleteBat},
+      {"added", addOwlbear},
+      {"added, then one ahead deleted",
+       [&](RGXMLCreatures& creatures) {
+         addOwlbear(creatures);
+         deleteBat(creatures);
+       }},
+  };
+  for (const Case& c : cases) {
+    RGXMLCreatures& creatures = SavedCreatures({"Wolf", "Bat", "Bear"});
+    gConfigData->EncounterTables.clear();
+    RGEncounterTable& den = gConfigData->EncounterTables.emplace_back();
+    den.name = "Den";
+    EncounterData& entry = den.AddDefaultEntry();
+    for (const char* name : {"Wolf", "Bat", "Bear"}) entry.AddNewMonster().name = name;
+    RGCharList hunters;
+    hunters.name = "Hunters";
+    RGCharListItem hunter;
+    hunter.name = "Ayla";
+    hunters.AppendEntry(hunter);
+    entry.characterLists.AppendList(hunters);
+    c.change(creatures);
+    for (const fs::path& file : WriteTablesFiles()) {
+      EXPECT_EQ(LinesIn(file), (std::vector<std::string>{"Wolf", "Bat", "Bear"})) << c.what << ": " << file;
+      EXPECT_NE(Text(file).find("<vmxml:Character-List Name=\"Hunters\""), std::string::npos) << c.what << ": " << file;
+    }
+  }
+  InstallCreatureDatabase(nullptr);
+}
+
+// A line not yet chosen names no creature: the creature file saved with a
+// creature of its name (a new creature's) renamed or deleted leaves it in the
+// tables on disk, as in those in memory.
+TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesNotYetChosen) {
+  struct Case {
+    const char* what;
+    void (*change)(RGXMLCreatures&);
+  };
+  const Case cases[] = {
+      {"renamed",
+       [](RGXMLCreatures& creatures) {
+         creatures.NoteRename("New Monster", "Owlbear");
+         RenameCreatureReferences(*gConfigData, "New Monster", "Owlbear");
+         ASSERT_TRUE(creatures.SelectByName("New Monster"));
+         creatures.CurrentCreature()->stats->name = "Owlbear";
+         creatures.CurrentCreature()->changed = true;
+         creatures.CommitCurrent();
+       }},
+      {"deleted",
+       [](RGXMLCreatures& creatures) {
+         ASSERT_TRUE(creatures.SelectByName("New Monster"));
+         ASSERT_EQ(creatures.DeleteCurrent(), 1);
+         const std::string saved = "New Monster";
+         RemoveCreatureReferences(*gConfigData, "New Monster", &saved);
+       }},
+  };
+  for (const Case& c : cases) {
+    FreshConfig();  // whose files know no tables file written before
+    RGXMLCreatures& creatures = SavedCreatures({"New Monster", "Wolf"});
+    RGEncounterTable den;
+    den.name = "Den";
+    EncounterData& entry = den.AddDefaultEntry();
+    entry.AddNewMonster();
+    entry.AddNewMonster().name = "Wolf";
+    gConfigData->EncounterTables = {den};
+    const std::vector<fs::path> files = WriteTablesFiles();
+    c.change(creatures);
+    ASSERT_TRUE(creatures.Save());
+    ASSERT_TRUE(TakeCreatureFileSaveToTables(creatures.TakeNamesSaved()));
+    const std::vector<MonsterData>& lines = gConfigData->EncounterTables[0].entries[0].monsters;
+    ASSERT_EQ(lines.size(), 2u) << c.what;
+    EXPECT_TRUE(lines[0].IsUnchosen()) << c.what;
+    for (const fs::path& file : files)
+      EXPECT_EQ(LinesIn(file), (std::vector<std::string>{"New Monster", "Wolf"})) << c.what << ": " << file;
+  }
   InstallCreatureDatabase(nullptr);
 }
 
