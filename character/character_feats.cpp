@@ -247,11 +247,12 @@ bool character::AddFeat(std::string_view name, std::string_view choice, int clas
   // A template that drops the class levels' dice keeps the levels for when it
   // goes; their features go with the dice until then.
   UpdateRaceHitDice();
-  if (TotalAffects(kAffectNoFeatures) > 0 || ClassLevelsDropped()) RemoveUnqualifiedClassFeatures(CurrentClass);
-  if (TotalAffects(kAffectNoSpecialAttacks) > 0 || TotalAffects(kAffectNoSpecialQualities) > 0) {
-    RemoveUnqualifiedClassFeatures(CurrentClass);
-    RemoveUnqualifiedRaceFeatures();
-  }
+  // What a rule takes of every feature, or of the special attacks or qualities,
+  // is the race's as much as the classes'.
+  const bool takesRaceFeatures = TotalAffects(kAffectNoFeatures) > 0 || TotalAffects(kAffectNoSpecialAttacks) > 0 ||
+                                 TotalAffects(kAffectNoSpecialQualities) > 0;
+  if (takesRaceFeatures || ClassLevelsDropped()) RemoveUnqualifiedClassFeatures(CurrentClass);
+  if (takesRaceFeatures) RemoveUnqualifiedRaceFeatures();
   // The rolls stay the player's, whatever the feat makes of the creature; a
   // template that makes the dice larger asks before rolling them again.
   RecomputeHitPoints();

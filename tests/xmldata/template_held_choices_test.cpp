@@ -21,6 +21,7 @@
 #include "rules/config_data.h"
 #include "rules/feat_picks.h"
 #include "rules/feats.h"
+#include "tests/character/standard_affect.h"
 #include "tests/xmldata/shipped_character_files_fixture.h"
 
 namespace {
@@ -257,6 +258,40 @@ TEST_F(TemplateHeldChoicesTest, ARaceTakenUnderTheTemplateIsWholeWhenItGoes) {
     ScopedRequestAnswerer answers(held, [&](int kind, void* object) { return nobody.Answer(held, kind, object); });
     ASSERT_TRUE(held.RemoveFeatWithDependents("Skeleton"));
     EXPECT_EQ(ChosenOf(held), asGnome);
+  }
+}
+
+// A template of the user's own rules that takes every feature ("No Features")
+// holds the race's with the classes' from the moment it is taken, as the read
+// of a file holds them: a human conjurer 2 under it lists no feature, a file
+// saved so reads back with nothing to change, and every feature is back as
+// chosen once it goes.
+TEST_F(TemplateHeldChoicesTest, ATemplateTakingEveryFeatureHoldsTheRacesWithTheClasses) {
+  FeatData hollow("Hollow");
+  hollow.ClassSpecial = kFeatTemplate;
+  hollow.Affects.Add(StandardAffect("None", kAffectNoFeatures, 1));
+  gConfigData->Feats.Add(hollow);
+  Player player({"Conjurer", "Enchantment", "Necromancy"});
+  character wizard = Built("Wizard", 2, player);
+  const Chosen asBuilt = ChosenOf(wizard);
+  ASSERT_FALSE(asBuilt.features.empty());
+  const char* files[] = {"memory", "a document", "a text file"};
+  for (int file = 0; file < 3; ++file) {
+    SCOPED_TRACE(std::string("kept in ") + files[file]);
+    character c = wizard;
+    ASSERT_TRUE(c.TakeTemplate("Hollow"));
+    EXPECT_TRUE(ListedFeatures(c).empty());
+    character held("Loaded Character");
+    if (file > 0) {
+      Player nobody({});
+      SavedAndRead(c, file == 1, nobody, held);
+      EXPECT_TRUE(ListedFeatures(held).empty());
+      EXPECT_TRUE(held.BroughtUpToDate.empty());
+    } else {
+      held = c;
+    }
+    ASSERT_TRUE(held.RemoveFeatWithDependents("Hollow"));
+    EXPECT_EQ(ChosenOf(held), asBuilt);
   }
 }
 
