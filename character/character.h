@@ -832,6 +832,9 @@ class character : public CharacterRecord,
   // template gives its body the same one (a half-dragon's claws): it is kept,
   // out of force, and strikes again once that goes.
   bool NaturalWeaponHeldBack(int position) const;
+  // Whether the carried item is a weapon the character fights with: a natural
+  // weapon held back is not.
+  bool FightsWith(int position) const;
   // Position of the n-th carried weapon (from 0) the character fights with: a
   // natural weapon held back is passed over; -1 when there is none.
   int FindNthWeapon(int n) const;
@@ -1289,6 +1292,11 @@ class character : public CharacterRecord,
   // off its last levels, their points left to spend there; the skills trimmed,
   // worded for the user ("Climb 5 is 4"), empty when none was.
   std::string TrimRanksToMostOfHitDice();
+  // The racial die's hit points and rolls gone, as a die that gives way to the
+  // first class level leaves them.
+  void ForgetRacialHitPoints();
+  // The level's ranks fitted to `points`, the points they leave kept as the level's own.
+  void FitLevelSkillPoints(int level, int points);
   // The part of it that waits while the rules lack a record the character names.
   void BringRecordsUpToDate();
   // Gives a template held the feats it gives that the character lacks, and holds

@@ -9,13 +9,12 @@
 #include "rules/class_features.h"
 #include "rules/config_data.h"
 #include "rules/int_range.h"
+#include "rules/race_data.h"
 #include "rules/text_utils.h"
 #include "rules/vocabulary.h"
 
 namespace {
 
-// A race adjustment below this means that the race lacks the ability.
-constexpr int kLacksAbility = -10;
 // The marker of an absent ability.
 constexpr int kAbsent = -1;
 // Retired per-ability affect types exist for the six standard abilities.

@@ -195,11 +195,15 @@ void character::RecalculateSkillPoints() {
       continue;
     }
     // Each level keeps the points its own Intelligence gave.
-    const int points = SkillPointsOfLevel(level);
-    entry.SkillPoints = points;
-    SkillsPicked.FitPointsAtLevel(*this, level, points);
-    entry.SkillPoints = ClampToInt(static_cast<long long>(points) - SkillsPicked.PointsAtLevel(*this, level));
+    FitLevelSkillPoints(level, SkillPointsOfLevel(level));
   }
+}
+
+void character::FitLevelSkillPoints(int level, int points) {
+  ClassLevelPick& entry = ClassLevels[static_cast<std::size_t>(level)];
+  entry.SkillPoints = points;
+  SkillsPicked.FitPointsAtLevel(*this, level, points);
+  entry.SkillPoints = ClampToInt(static_cast<long long>(points) - SkillsPicked.PointsAtLevel(*this, level));
 }
 
 int character::GetLevelSkillPointsLeft(int level) {

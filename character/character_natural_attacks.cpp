@@ -100,13 +100,16 @@ bool character::NaturalWeaponHeldBack(int position) const {
   });
 }
 
+bool character::FightsWith(int position) const {
+  if (position < 0 || position >= ItemsCarried.Count()) return false;
+  const Obj_Data* object = ItemsCarried[static_cast<std::size_t>(position)].Object.get();
+  return object && object->Kind == kObjectWeapon && !NaturalWeaponHeldBack(position);
+}
+
 int character::FindNthWeapon(int n) const {
   if (n < 0) return -1;
-  for (int i = 0, found = 0; i < ItemsCarried.Count(); ++i) {
-    const Obj_Data* object = ItemsCarried[static_cast<std::size_t>(i)].Object.get();
-    if (!object || object->Kind != kObjectWeapon || NaturalWeaponHeldBack(i)) continue;
-    if (found++ == n) return i;
-  }
+  for (int i = 0, found = 0; i < ItemsCarried.Count(); ++i)
+    if (FightsWith(i) && found++ == n) return i;
   return -1;
 }
 

@@ -32,7 +32,7 @@ bool character::RacialDieGivesWay() const {
   long long dice = 0;
   for (const RGAffect& affect : Race.Affects)
     if (affect.Type == kAffectNumMonsterHitDice) dice += affect.Value;
-  return dice > 0 && dice <= 1;
+  return dice == 1;
 }
 
 bool character::RaceAffectGivesWay(int type, std::string_view target) const {

@@ -34,9 +34,7 @@ std::string BareFeatureName(const std::string& name) {
 
 bool character::FeatsTakenAway() const {
   return std::any_of(FeatsPicked.begin(), FeatsPicked.end(), [](const FeatPickedData& pick) {
-    const FeatData* feat = pick.GetFeatData();
-    return feat && feat->ClassSpecial == kFeatTemplate &&
-           (TakesFeatsAway(feat->Affects) || TakesFeatsAway(pick.Affects));
+    return pick.IsTemplate() && (TakesFeatsAway(pick.GetFeatData()->Affects) || TakesFeatsAway(pick.Affects));
   });
 }
 

@@ -401,12 +401,16 @@ void character::UpdateRaceHitDice() {
   TemplateHitDice = !dropped ? 0 : RaceHitDice > 0 ? RaceHitDice : ClampToInt(m > 0 ? m + 1 : 1);
 }
 
+void character::ForgetRacialHitPoints() {
+  RaceHitPoints = 0;
+  RaceHitDieRolls.clear();
+  racialRollsFigure_ = RaceHitPoints;
+}
+
 void character::RecountRacialDice() {
   UpdateRaceHitDice();
   if (RacialDieGivesWay()) {
-    RaceHitPoints = 0;
-    RaceHitDieRolls.clear();
-    racialRollsFigure_ = RaceHitPoints;
+    ForgetRacialHitPoints();
   } else if (LastLevel < 0 && RaceHitDice > 0 && RaceHitPoints <= 0) {
     const int con = GetAbilityModifier(kConstitution, true);
     RollRacialHitDice(RacialDieSize(true), con);

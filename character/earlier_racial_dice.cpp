@@ -29,7 +29,7 @@ std::string AbilityName(int ability) {
 void NoteWhatTheRaceGives(character& c, std::vector<std::string>& changes) {
   std::string given;
   for (int i = 0; i < c.AbilityCount() && i < kMaxAbilities; ++i)
-    if (const int adjustment = c.Race.StatAdjustment(i); adjustment != 0 && adjustment >= -10)
+    if (const int adjustment = c.Race.StatAdjustment(i); adjustment != 0 && adjustment >= kLacksAbility)
       given += FormatToString("%s%s %+d", given.empty() ? "" : ", ", AbilityName(i).c_str(), adjustment);
   if (c.GetLevelAdjustment() > 0)
     given += FormatToString("%slevel adjustment %+d", given.empty() ? "" : ", ", c.GetLevelAdjustment());
@@ -74,9 +74,7 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
     changes.push_back(FormatToString("the racial hit die of %s: a creature of one hit die or less takes its class "
                                      "levels in its place, so its %d hit points count no longer",
                                      Race.Name.c_str(), RaceHitPoints));
-    RaceHitPoints = 0;
-    RaceHitDieRolls.clear();
-    racialRollsFigure_ = RaceHitPoints;
+    ForgetRacialHitPoints();
     NoteWhatTheRaceGives(*this, changes);
     // Its increases came a level early: each goes to the level that takes it by
     // the hit dice now, and back while the character has not reached it.
@@ -116,8 +114,7 @@ std::vector<std::string> character::BringEarlierRacialDiceUpToDate() {
     const long long stored = static_cast<long long>(ClassLevels[0].SkillPoints) + spent;
     if (stored > points) {
       const ::SkillsPicked before = SkillsPicked;
-      SkillsPicked.FitPointsAtLevel(*this, 0, points);
-      ClassLevels[0].SkillPoints = ClampToInt(static_cast<long long>(points) - SkillsPicked.PointsAtLevel(*this, 0));
+      FitLevelSkillPoints(0, points);
       std::string taken;
       for (std::size_t i = 0; i < SkillsPicked.Items.size() && i < before.Items.size(); ++i) {
         const float had = before.Items[i].TotalRanks;

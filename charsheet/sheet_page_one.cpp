@@ -202,8 +202,7 @@ void DrawEquipment(DrawingCanvas& dc, character& c, int q) {
   bool header = true;
   int rowsLeft = 3;
   for (int i = 0; i < c.ItemsCarried.Count(); ++i) {
-    const ItemCarried& item = c.ItemsCarried[static_cast<std::size_t>(i)];
-    if (!item.Object || item.Object->Kind != kObjectWeapon || c.NaturalWeaponHeldBack(i)) continue;
+    if (!c.FightsWith(i)) continue;
     // The row is drawn for this very item, whatever its name.
     y = DrawWeaponRow(dc, c, 25, y, 0, 0, i, header);
     header = false;

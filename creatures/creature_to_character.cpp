@@ -64,7 +64,6 @@ int Adjustment(int score) { return score == -1 ? kMissingAbility : AbilityAdjust
 
 // Whether a score is one the creature has: neither absent nor taken away by its race.
 bool HasScore(int score, int adjustment) {
-  constexpr int kLacksAbility = -10;
   return score >= 0 && adjustment >= kLacksAbility;
 }
 
@@ -136,7 +135,7 @@ void RGMonsterStats::ApplyTemplateToRace(race_data& newRace, const race_data& ba
   newRace.SizeMod = baseRace.SizeMod;
   for (std::size_t i = 0; i < abilities.size(); ++i) {
     const int adjustment = Adjustment(abilities[i]);
-    newRace.StatAdjustments[i] = adjustment < -10 ? -20 : adjustment + baseRace.StatAdjustments[i];
+    newRace.StatAdjustments[i] = adjustment < kLacksAbility ? -20 : adjustment + baseRace.StatAdjustments[i];
   }
   AddQualities(newRace, specialQualities);
   for (const std::string& item : SplitCreatureList(specialAttacks)) newRace.AddFeature(item, 0, 1);

@@ -24,6 +24,9 @@ inline constexpr int kMaxAbilities = 20;
 // Age groups (a class's relative age) select the race's age dice.
 inline constexpr int kAgeGroups = 3;
 
+// A race adjustment of an ability below this means the race lacks the ability.
+inline constexpr int kLacksAbility = -10;
+
 class race_data {
  public:
   // Widths of the fixed text fields (characters, without the terminator).

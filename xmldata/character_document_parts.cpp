@@ -76,7 +76,7 @@ void RGXMLCharacter::WriteItem(character& c, const ItemCarried& item, int positi
   XmlSetText(display, "Cost", text);
   // A natural weapon held back (a bought claw beside a half-dragon's) has no
   // figures: no sheet lists it among the attacks.
-  if (object && object->Kind == kObjectWeapon && !c.NaturalWeaponHeldBack(position))
+  if (object && c.FightsWith(position))
     WriteWeaponTexts(c, *object, position, ns, display);
   if (object && (object->Kind == kObjectArmor || object->Kind == kObjectShield))
     XmlAddTextChild(display, ns, "Movement", FormatToString("%d ft.", c.GetSpeedInArmor(position)));
