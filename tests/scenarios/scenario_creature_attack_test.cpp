@@ -29,10 +29,6 @@ constexpr int kRhinoNameX = 475, kRhinoNameY = 72;
 // On an attack's page: the damage dice's count and sides.
 constexpr int kDiceX = 875, kSidesX = 931, kDiceY = 130;
 
-bool CreatureAttackClick(ScenarioProgram& program, int x, int y) {
-  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
-}
-
 // The attribute of the saved creature's attack of that name; empty when none.
 std::string SavedAttack(const std::string& file, const std::string& creature, const std::string& attack,
                         const std::string& attribute) {
@@ -52,24 +48,24 @@ TEST_F(CreatureAttackScenario, ARhinocerosGivenANewAttackDealsHalfAgainItsStreng
   ScenarioProgram program(Folder());
   ASSERT_TRUE(StartAsReturningUser(program, "Campaign Window")) << "no window titled " << program.MainCaption();
   ASSERT_TRUE(OpenCreatureInformation(program));
-  ASSERT_TRUE(CreatureAttackClick(program, kRhinoNameX, kRhinoNameY));
+  ASSERT_TRUE(ClickInMainWindow(program, kRhinoNameX, kRhinoNameY));
   ASSERT_TRUE(program.Press("alt+i"));
   ASSERT_TRUE(ChooseInSelectionBox(program, "Rhinoceros", "Monster Selection"));
 
   // "Add attack to creature", the fourth command of the creature row's menu.
-  ASSERT_TRUE(CreatureAttackClick(program, kRhinoRowX, kRhinoRowY) && program.Press("Menu"));
+  ASSERT_TRUE(ClickInMainWindow(program, kRhinoRowX, kRhinoRowY) && program.Press("Menu"));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(program.Press("Down"));
   const QImage before = program.SettledScreen();
   ASSERT_TRUE(program.Press("Return") && program.WaitForScreenChange(before));
   program.Screenshot("rhinoceros-new-attack");
-  ASSERT_TRUE(CreatureAttackClick(program, kRhinoRowX, kRhinoRowY) && program.Press("Right"));
+  ASSERT_TRUE(ClickInMainWindow(program, kRhinoRowX, kRhinoRowY) && program.Press("Right"));
   // Its row below the gore's; on its page a d8 typed into the damage dice.
-  ASSERT_TRUE(CreatureAttackClick(program, kRhinoRowX - 10, kRhinoRowY + 32));
-  ASSERT_TRUE(CreatureAttackClick(program, kDiceX, kDiceY) && program.Screen().TypeText("1") && program.Press("Tab"));
-  ASSERT_TRUE(CreatureAttackClick(program, kSidesX, kDiceY) && program.Screen().TypeText("8") && program.Press("Tab"));
+  ASSERT_TRUE(ClickInMainWindow(program, kRhinoRowX - 10, kRhinoRowY + 32));
+  ASSERT_TRUE(ClickInMainWindow(program, kDiceX, kDiceY) && program.Screen().TypeText("1") && program.Press("Tab"));
+  ASSERT_TRUE(ClickInMainWindow(program, kSidesX, kDiceY) && program.Screen().TypeText("8") && program.Press("Tab"));
   program.Screenshot("rhinoceros-new-attack-page");
-  ASSERT_TRUE(CreatureAttackClick(program, kRhinoRowX, kRhinoRowY));
+  ASSERT_TRUE(ClickInMainWindow(program, kRhinoRowX, kRhinoRowY));
   program.Screenshot("rhinoceros-new-attack-lines");
 
   const std::string saved = SaveCreatureFileFromMenu(program);

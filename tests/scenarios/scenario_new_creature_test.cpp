@@ -38,13 +38,9 @@ constexpr int kEncounterAddX = 371, kEncounterAddY = 322;
 // The Constitution's value in the page's ability grid.
 constexpr int kConValueX = 246, kConValueY = 141;
 
-bool NewCreatureClick(ScenarioProgram& program, int x, int y) {
-  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
-}
-
 // The command of the creature row's menu at that place (2 "Add new creature", 4 "Add attack to creature").
 bool NewCreatureMenuCommand(ScenarioProgram& program, int downs) {
-  if (!NewCreatureClick(program, kCreatureRowX, kCreatureRowY) || !program.Press("Menu")) return false;
+  if (!ClickInMainWindow(program, kCreatureRowX, kCreatureRowY) || !program.Press("Menu")) return false;
   if (!WaitUntil([&] { return program.OtherWindows().size() == 1; })) return false;
   for (int i = 0; i < downs; ++i)
     if (!program.Press("Down")) return false;
@@ -53,20 +49,20 @@ bool NewCreatureMenuCommand(ScenarioProgram& program, int downs) {
 }
 
 bool NewCreatureMade(ScenarioProgram& program, const std::string& name) {
-  if (!NewCreatureMenuCommand(program, 2) || !NewCreatureClick(program, kNameX, kNameY)) return false;
+  if (!NewCreatureMenuCommand(program, 2) || !ClickInMainWindow(program, kNameX, kNameY)) return false;
   return program.Press("ctrl+a") && program.Screen().TypeText(name) && program.Press("Tab") &&
          NewCreatureMenuCommand(program, 4);
 }
 
 bool NewCreatureOutsider(ScenarioProgram& program) {
-  return NewCreatureClick(program, kTypeListX, kTypeListY) &&
+  return ClickInMainWindow(program, kTypeListX, kTypeListY) &&
          WaitUntil([&] { return program.OtherWindows().size() == 1; }) && program.Screen().TypeText("Outsider") &&
          program.Press("Return");
 }
 
 bool NewCreatureEightHitDice(ScenarioProgram& program) {
   for (int i = 0; i < 7; ++i)
-    if (!NewCreatureClick(program, kHitDiceUpX, kHitDiceUpY)) return false;
+    if (!ClickInMainWindow(program, kHitDiceUpX, kHitDiceUpY)) return false;
   return true;
 }
 
@@ -88,7 +84,7 @@ constexpr int kNewCreatureRowX = 110, kNewCreatureFirstRowY = 66, kNewCreatureRo
 // page takes the keyboard), the second gives the keyboard back to the tree.
 bool NewCreatureTreeRow(ScenarioProgram& program, int row) {
   const int y = kNewCreatureFirstRowY + row * kNewCreatureRowHeight;
-  if (!NewCreatureClick(program, kNewCreatureRowX, y)) return false;
+  if (!ClickInMainWindow(program, kNewCreatureRowX, y)) return false;
   const QImage selected = program.SettledScreen();
   return program.Screen().ClickInWindow(program.MainCaption(), kNewCreatureRowX, y) && !selected.isNull();
 }
@@ -167,10 +163,10 @@ TEST_F(NewCreatureScenario, AHumanoidWithTwoAttacksAnOgreOfCon4AndAnAirElemental
   program.Screenshot("new-humanoid-two-attacks");
 
   // The ogre picked with the page's Pick button, its Constitution typed in the grid.
-  ASSERT_TRUE(NewCreatureClick(program, kNameX, kNameY));
+  ASSERT_TRUE(ClickInMainWindow(program, kNameX, kNameY));
   ASSERT_TRUE(program.Press("alt+i"));
   ASSERT_TRUE(ChooseInSelectionBox(program, "Ogre", "Monster Selection"));
-  ASSERT_TRUE(NewCreatureClick(program, kConValueX, kConValueY));
+  ASSERT_TRUE(ClickInMainWindow(program, kConValueX, kConValueY));
   ASSERT_TRUE(program.Press("Return"));  // the cell's editor
   ASSERT_TRUE(program.Press("ctrl+a"));
   ASSERT_TRUE(program.Screen().TypeText("4"));
@@ -180,11 +176,11 @@ TEST_F(NewCreatureScenario, AHumanoidWithTwoAttacksAnOgreOfCon4AndAnAirElemental
   // The elemental: a new creature named, made an elemental, "Air" typed as its
   // sub-type (four Tabs on from the name), and 8 HD.
   ASSERT_TRUE(NewCreatureMenuCommand(program, 2));
-  ASSERT_TRUE(NewCreatureClick(program, kNameX, kNameY));
+  ASSERT_TRUE(ClickInMainWindow(program, kNameX, kNameY));
   ASSERT_TRUE(program.Press("ctrl+a") && program.Screen().TypeText("Storm Wisp"));
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(program.Press("Tab"));
   ASSERT_TRUE(program.Press("ctrl+a") && program.Screen().TypeText("Air") && program.Press("Tab"));
-  ASSERT_TRUE(NewCreatureClick(program, kTypeListX, kTypeListY));
+  ASSERT_TRUE(ClickInMainWindow(program, kTypeListX, kTypeListY));
   ASSERT_TRUE(WaitUntil([&] { return program.OtherWindows().size() == 1; }));
   ASSERT_TRUE(program.Screen().TypeText("Elemental") && program.Press("Return"));
   ASSERT_TRUE(NewCreatureEightHitDice(program));
@@ -230,7 +226,7 @@ TEST_F(NewCreatureScenario, AHumanoidWithTwoAttacksAnOgreOfCon4AndAnAirElemental
   // The encounter's page adds each creature with its Add button and the monster selection.
   ASSERT_TRUE(NewCreatureTreeRow(program, 6));
   for (const char* creature : {"Marsh Raider", "Ogre", "Storm Wisp"}) {
-    ASSERT_TRUE(NewCreatureClick(program, kEncounterAddX, kEncounterAddY));
+    ASSERT_TRUE(ClickInMainWindow(program, kEncounterAddX, kEncounterAddY));
     ASSERT_TRUE(ChooseInSelectionBox(program, creature, "Monster Selection")) << creature;
   }
   program.Screenshot("new-creatures-met");

@@ -33,12 +33,8 @@ constexpr int kReduceButtonX = 895, kReduceButtonY = 762;
 // The first row of the feats page's list of the character's feats.
 constexpr int kPickedFeatX = 460, kPickedFeatY = 70;
 
-bool TemplateScenarioClick(ScenarioProgram& program, int x, int y) {
-  return program.FocusMainWindow() && program.Screen().ClickInWindow(program.MainCaption(), x, y);
-}
-
 bool TemplateScenarioTake(ScenarioProgram& program, const std::string& name) {
-  return TemplateScenarioClick(program, kTemplateButtonX, kTemplateButtonY) &&
+  return ClickInMainWindow(program, kTemplateButtonX, kTemplateButtonY) &&
          ChooseInSelectionBox(program, name, "Templates");
 }
 
@@ -72,8 +68,8 @@ std::string MadeInTheWizard(ScenarioProgram& program, std::initializer_list<cons
 
 // Takes a template away on the feats page: its row found by typing its name, then Delete.
 bool TemplateScenarioRemove(ScenarioProgram& program, const std::string& name) {
-  return TemplateScenarioClick(program, kPageButtonX, kFeatsPageY) &&
-         TemplateScenarioClick(program, kPickedFeatX, kPickedFeatY) && program.Screen().TypeText(name) &&
+  return ClickInMainWindow(program, kPageButtonX, kFeatsPageY) &&
+         ClickInMainWindow(program, kPickedFeatX, kPickedFeatY) && program.Screen().TypeText(name) &&
          program.Press("Delete");
 }
 
@@ -89,13 +85,13 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
 
   // A red half-dragon: its claws and bite on the gear page.
   ASSERT_TRUE(TemplateScenarioTake(program, "Red Half-Dragon"));
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kGearPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kGearPageY));
   program.Screenshot("template-half-dragon-gear");
   ASSERT_TRUE(TemplateScenarioRemove(program, "Red Half"));
   program.Screenshot("template-half-dragon-removed-feats");
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kGearPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kGearPageY));
   program.Screenshot("template-half-dragon-removed-gear");
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kMainPageY));
   program.Screenshot("template-half-dragon-removed-main");
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
 
@@ -103,12 +99,12 @@ TEST_F(TemplateRemovedScenario, AHalfDragonAndAVampireFighterLoseWhatTheirTempla
   ASSERT_TRUE(TemplateScenarioTake(program, "Vampire"));
   ASSERT_TRUE(program.WaitForFocus("Hit Points")) << "no question whether to roll again";
   ASSERT_TRUE(program.PressToClose("alt+y"));
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kGearPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kGearPageY));
   program.Screenshot("template-vampire-gear");
   // Reduced: the 8th level goes, and the template taken with it. Its first
   // level's 12 is more than a d10 gives, so the player is told.
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
-  ASSERT_TRUE(TemplateScenarioClick(program, kReduceButtonX, kReduceButtonY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kMainPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kReduceButtonX, kReduceButtonY));
   ASSERT_TRUE(program.WaitForFocus("Figures Brought Up To Date")) << QuotedTitles(program.OtherWindows());
   program.Screenshot("template-vampire-reduced-told");
   ASSERT_TRUE(program.PressToClose("Return"));
@@ -173,19 +169,19 @@ TEST_F(TemplateRemovedScenario, ARogueAndAWizardMadeSkeletonsAreThemselvesAgainO
     EXPECT_EQ(StatblockLine(statblock, "Skills"), "None");
     for (const char* gone : {"Sneak Attack", "Trapfinding", "Evasion", "Uncanny Dodge"})
       EXPECT_EQ(statblock.find(gone), std::string::npos) << gone;
-    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kSkillsPageY));
+    ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kSkillsPageY));
     program.Screenshot(shot + "-skills");
-    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+    ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kFeatsPageY));
     program.Screenshot(shot + "-feats");
     ASSERT_TRUE(TemplateScenarioRemove(program, undead.name));
     program.Screenshot(shot + "-removed-feats");
-    ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+    ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kMainPageY));
     program.Screenshot(shot + "-removed-main");
     EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   }
 
   // A level taken after: rogue 7, 7d6, base attack +5, sneak attack +4d6.
-  ASSERT_TRUE(TemplateScenarioClick(program, kAdvanceButtonX, kReduceButtonY));
+  ASSERT_TRUE(ClickInMainWindow(program, kAdvanceButtonX, kReduceButtonY));
   program.Screenshot("template-rogue-advanced-main");
   EXPECT_TRUE(program.OtherWindows().empty()) << QuotedTitles(program.OtherWindows());
   const std::string statblock = ExportedStatblock(program);
@@ -211,17 +207,17 @@ TEST_F(TemplateRemovedScenario, ARogueAndAWizardMadeSkeletonsAreThemselvesAgainO
                        {"Choose the first school to give up", "Enchantment"},
                        {"Choose the second school to give up", "Illusion"}});
   ASSERT_FALSE(wizard.empty()) << "no character window opened maximised: " << QuotedTitles(program.OtherWindows());
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kFeatsPageY));
   program.Screenshot("template-wizard-feats");
   const std::string feats = StatblockLine(ExportedStatblock(program), "Feats");
   ASSERT_NE(feats.find("Conjurer"), std::string::npos) << feats;
 
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kMainPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kMainPageY));
   ASSERT_TRUE(TemplateScenarioTake(program, "Skeleton"));
   // A first level's die is at its most: a d12 is larger, so the question comes.
   ASSERT_TRUE(program.WaitForFocus("Hit Points")) << "no question whether to roll again";
   ASSERT_TRUE(program.PressToClose("alt+n"));
-  ASSERT_TRUE(TemplateScenarioClick(program, kPageButtonX, kFeatsPageY));
+  ASSERT_TRUE(ClickInMainWindow(program, kPageButtonX, kFeatsPageY));
   program.Screenshot("template-wizard-skeleton-feats");
   ASSERT_TRUE(TemplateScenarioRemove(program, "Skeleton"));
   program.Screenshot("template-wizard-removed-feats");
