@@ -187,6 +187,28 @@ TEST_F(DoubleWeaponFilesTest, AQuarterstaffOfOneHeadComesBackWithItsOtherEnd) {
   }
 }
 
+// Two quarterstaffs of one head each: each gains its own other end, and the
+// read names the weapon once.
+TEST_F(DoubleWeaponFilesTest, TwoLoneQuarterstaffsAreNamedOnceAsTheyAreMadeWhole) {
+  for (const bool document : {true, false}) {
+    SCOPED_TRACE(document ? "document" : "text file");
+    character c = ShippedHuman("Wizard", 1, 10);
+    const auto staff = gConfigData->ObjectAt(gConfigData->FindObject("Quarterstaff", false));
+    c.ItemsCarried.Add(ItemCarried(staff), false);
+    c.ItemsCarried.Add(ItemCarried(staff), false);
+    const std::string path = TempPath(document ? "staves.xml" : "staves.ch5").string();
+    ASSERT_TRUE(Save(c, document, path));
+    character back("Read");
+    const LoadReport report;
+    ReadFresh(document, path, back);
+    EXPECT_EQ(Heads(back), (std::vector<std::string>{"Quarterstaff 1d6 (x2)", "Quarterstaff(Alt.) 1d6 (x2)",
+                                                     "Quarterstaff 1d6 (x2)", "Quarterstaff(Alt.) 1d6 (x2)"}));
+    const std::vector<ReadProblem> told = report.Problems();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("(Quarterstaff; saved again"), std::string::npos) << told[0].text;
+  }
+}
+
 // Under rules without the urgrosh both heads are kept by name and head, and
 // written back so: read again under the shipped rules, it has both heads.
 TEST_F(DoubleWeaponFilesTest, RulesWithoutTheWeaponKeepBothHeadsForTheFile) {
