@@ -95,6 +95,29 @@ class EncounterTablesXmlTest : public XmlDataTest {
     InstallCreatureDatabase(opened);
     return *opened;
   }
+  // A creature renamed in the creature file in memory, and in the tables.
+  static void RenameInMemory(RGXMLCreatures& creatures, const std::string& from, const std::string& to) {
+    creatures.NoteRename(from, to);
+    RenameCreatureReferences(*gConfigData, from, to);
+    ASSERT_TRUE(creatures.SelectByName(from));
+    creatures.CurrentCreature()->stats->name = to;
+    creatures.CurrentCreature()->changed = true;
+    creatures.CommitCurrent();
+  }
+  // A creature deleted from the creature file in memory, its lines from the tables.
+  static void DeleteInMemory(RGXMLCreatures& creatures, const std::string& name) {
+    ASSERT_TRUE(creatures.SelectByName(name));
+    ASSERT_EQ(creatures.DeleteCurrent(), 1);
+    RemoveCreatureReferences(*gConfigData, name, &name);
+  }
+  // A creature made in the creature file in memory and named.
+  static void AddInMemory(RGXMLCreatures& creatures, const std::string& name) {
+    ASSERT_EQ(creatures.NewCreature(), 1);
+    creatures.NoteRename("New Monster", name);
+    creatures.CurrentCreature()->stats->name = name;
+    creatures.CurrentCreature()->changed = true;
+    creatures.CommitCurrent();
+  }
   // The configuration's tables file and the copy beside its main file, written.
   std::vector<fs::path> WriteTablesFiles() {
     fs::create_directories(TempPath("Tables"));
@@ -135,21 +158,13 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesOfACreatureTheCreatureFil
   const std::vector<std::string> all{"Bat", "Wolf", "Bear", "Wolf"};
 
   // Renamed, then deleted: the file on disk holds it as "Wolf".
-  creatures.NoteRename("Wolf", "Grey Wolf");
-  RenameCreatureReferences(*gConfigData, "Wolf", "Grey Wolf");
-  ASSERT_TRUE(creatures.SelectByName("Wolf"));
-  creatures.CurrentCreature()->stats->name = "Grey Wolf";
-  creatures.CurrentCreature()->changed = true;
-  creatures.CommitCurrent();
+  RenameInMemory(creatures, "Wolf", "Grey Wolf");
   const std::string saved = creatures.SavedNameOf("Grey Wolf");
   ASSERT_EQ(saved, "Wolf");
   ASSERT_TRUE(creatures.SavedFileHolds(saved));
   ASSERT_EQ(creatures.DeleteCurrent(), 1);
   RemoveCreatureReferences(*gConfigData, "Grey Wolf", &saved);
-  ASSERT_TRUE(creatures.SelectByName("Bat"));
-  ASSERT_EQ(creatures.DeleteCurrent(), 1);
-  const std::string bat = "Bat";
-  RemoveCreatureReferences(*gConfigData, "Bat", &bat);
+  DeleteInMemory(creatures, "Bat");
   ASSERT_EQ(gConfigData->EncounterTables[0].entries[0].monsters.size(), 1u);
   EXPECT_EQ(gConfigData->EncounterTables[0].entries[0].monsters[0].name, "Bear");
 
@@ -174,11 +189,7 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesOfACreatureTheCreatureFil
 // in the tables on disk at their places.
 TEST_F(EncounterTablesXmlTest, TablesOnDiskNameNoCreatureTheCreatureFileOnDiskLacks) {
   RGXMLCreatures& creatures = SavedCreatures({"Wolf", "Bear"});
-  ASSERT_EQ(creatures.NewCreature(), 1);
-  creatures.NoteRename("New Monster", "Owlbear");
-  creatures.CurrentCreature()->stats->name = "Owlbear";
-  creatures.CurrentCreature()->changed = true;
-  creatures.CommitCurrent();
+  AddInMemory(creatures, "Owlbear");
   EXPECT_EQ(creatures.SavedNameOf("Owlbear"), "Owlbear");
   RGEncounterTable den;
   den.name = "Den";
@@ -259,19 +270,10 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskNameACreatureAsTheCreatureFileOnDisk)
 // written whole, its character lists too; a deleted creature's line goes back
 // at its place, lines of a creature added ahead of it or not.
 TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepAllElseOfTheirEncounters) {
-  const auto deleteBat = [](RGXMLCreatures& creatures) {
-    ASSERT_TRUE(creatures.SelectByName("Bat"));
-    ASSERT_EQ(creatures.DeleteCurrent(), 1);
-    const std::string bat = "Bat";
-    RemoveCreatureReferences(*gConfigData, "Bat", &bat);
-  };
+  const auto deleteBat = [](RGXMLCreatures& creatures) { DeleteInMemory(creatures, "Bat"); };
   // An owlbear made in memory, its line first.
   const auto addOwlbear = [](RGXMLCreatures& creatures) {
-    ASSERT_EQ(creatures.NewCreature(), 1);
-    creatures.NoteRename("New Monster", "Owlbear");
-    creatures.CurrentCreature()->stats->name = "Owlbear";
-    creatures.CurrentCreature()->changed = true;
-    creatures.CommitCurrent();
+    AddInMemory(creatures, "Owlbear");
     std::vector<MonsterData>& lines = gConfigData->EncounterTables[0].entries[0].monsters;
     lines.insert(lines.begin(), lines.front())->name = "Owlbear";
   };
@@ -280,15 +282,7 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepAllElseOfTheirEncounters) {
     std::function<void(RGXMLCreatures&)> change;
   };
   const Case cases[] = {
-      {"renamed",
-       [](RGXMLCreatures& creatures) {
-         creatures.NoteRename("Wolf", "Grey Wolf");
-         RenameCreatureReferences(*gConfigData, "Wolf", "Grey Wolf");
-         ASSERT_TRUE(creatures.SelectByName("Wolf"));
-         creatures.CurrentCreature()->stats->name = "Grey Wolf";
-         creatures.CurrentCreature()->changed = true;
-         creatures.CommitCurrent();
-       }},
+      {"renamed", [](RGXMLCreatures& creatures) { RenameInMemory(creatures, "Wolf", "Grey Wolf"); }},
       {"deleted", deleteBat},
       {"added", addOwlbear},
       {"added, then one ahead deleted",
@@ -328,22 +322,8 @@ TEST_F(EncounterTablesXmlTest, TablesOnDiskKeepTheLinesNotYetChosen) {
     void (*change)(RGXMLCreatures&);
   };
   const Case cases[] = {
-      {"renamed",
-       [](RGXMLCreatures& creatures) {
-         creatures.NoteRename("New Monster", "Owlbear");
-         RenameCreatureReferences(*gConfigData, "New Monster", "Owlbear");
-         ASSERT_TRUE(creatures.SelectByName("New Monster"));
-         creatures.CurrentCreature()->stats->name = "Owlbear";
-         creatures.CurrentCreature()->changed = true;
-         creatures.CommitCurrent();
-       }},
-      {"deleted",
-       [](RGXMLCreatures& creatures) {
-         ASSERT_TRUE(creatures.SelectByName("New Monster"));
-         ASSERT_EQ(creatures.DeleteCurrent(), 1);
-         const std::string saved = "New Monster";
-         RemoveCreatureReferences(*gConfigData, "New Monster", &saved);
-       }},
+      {"renamed", [](RGXMLCreatures& creatures) { RenameInMemory(creatures, "New Monster", "Owlbear"); }},
+      {"deleted", [](RGXMLCreatures& creatures) { DeleteInMemory(creatures, "New Monster"); }},
   };
   for (const Case& c : cases) {
     FreshConfig();  // whose files know no tables file written before
